@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/backend/headless/Script.h"
+#include "runtime/display/Geometry.h"
+
+namespace rt {
+
+class Context;
+class DisplayObject;
+
+// Drives a context without a window: whole ticks on the virtual clock as fast as
+// possible, inputs queued for the next tick's input phase in arrival order, the
+// mixer advanced in step with the clock, frames saved as PNG on request.
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(Context& ctx);
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    // Steps taken (a step while deactivated runs no tick but still counts).
+    std::uint64_t step() const { return step_; }
+    void tick(int n = 1);
+
+    // Queued for the next tick.
+    void tap(Point p);
+    // Taps the object at a dot-separated instance path; false (logged) when it is not on show.
+    bool tap(const std::string& path);
+    void press(Point p);
+    void move(Point p);
+    void release(Point p);
+    void swipe(int direction);  // -1 left, +1 right
+    void back();
+    // At once.
+    void deactivate();
+    void activate();
+    bool shot(const std::string& file, int width = 800, int height = 480);
+
+    // The first name is searched anywhere on the stage, topmost first; each next one
+    // among the children of the one before. Only objects on show count.
+    DisplayObject* find(const std::string& path) const;
+    // A stage point where a press reaches o (or one of its descendants), if any.
+    std::optional<Point> pointOn(DisplayObject* o) const;
+
+    // Prints trace lines ("tick N category text") to out.
+    void traceTo(std::FILE* out);
+
+    // Runs a script for `frames` steps (or until the app exits); 0 on success.
+    int run(const ScriptParse& script, std::uint64_t frames);
+
+private:
+    void pump();
+    void afterTick();
+    Context& ctx_;
+    std::uint64_t step_ = 0;
+    std::deque<std::function<void()>> inputs_;
+    std::uint64_t pumpId_ = 0;
+    std::uint64_t afterId_ = 0;
+    std::size_t soundLogSeen_ = 0;
+    std::FILE* trace_ = nullptr;
+};
+
+}  // namespace rt

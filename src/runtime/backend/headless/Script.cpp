@@ -1,0 +1,113 @@
+#include "runtime/backend/headless/Script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace rt {
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+template <class T>
+bool number(const std::string& s, T& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool isPath(const std::string& s) {
+    if (s.empty()) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
+    }) && s.front() != '.' && s.back() != '.';
+}
+
+}  // namespace
+
+ScriptParse parseScript(const std::string& text) {
+    ScriptParse result;
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    auto fail = [&](const std::string& why) {
+        result.error = "line " + std::to_string(n) + ": " + why;
+        result.actions.clear();
+        return result;
+    };
+    while (std::getline(in, line)) {
+        ++n;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        auto w = words(line);
+        if (w.empty()) continue;
+        if (w.size() < 3 || w[0] != "at") return fail("expected 'at TICK ACTION ...'");
+        ScriptAction a;
+        a.line = n;
+        if (!number(w[1], a.tick) || a.tick == 0) return fail("TICK must be a whole number from 1, got '" + w[1] + "'");
+        const std::string& verb = w[2];
+        auto needPoint = [&]() -> bool {
+            double x, y;
+            if (w.size() != 5 || !number(w[3], x) || !number(w[4], y)) return false;
+            a.point = {x, y};
+            return true;
+        };
+        if (verb == "tap") {
+            if (w.size() == 4) {
+                if (!isPath(w[3])) return fail("bad instance path '" + w[3] + "'");
+                a.kind = ScriptAction::Kind::TapPath;
+                a.text = w[3];
+            } else if (needPoint()) {
+                a.kind = ScriptAction::Kind::TapPoint;
+            } else {
+                return fail("tap takes X Y or a dot-separated instance path");
+            }
+        } else if (verb == "press" || verb == "move" || verb == "release") {
+            if (!needPoint()) return fail(verb + " takes X Y");
+            a.kind = verb == "press" ? ScriptAction::Kind::Press
+                     : verb == "move" ? ScriptAction::Kind::Move
+                                      : ScriptAction::Kind::Release;
+        } else if (verb == "swipe") {
+            if (w.size() != 4 || (w[3] != "left" && w[3] != "right")) return fail("swipe takes left or right");
+            a.kind = w[3] == "left" ? ScriptAction::Kind::SwipeLeft : ScriptAction::Kind::SwipeRight;
+        } else if (verb == "back" || verb == "deactivate" || verb == "activate") {
+            if (w.size() != 3) return fail(verb + " takes no arguments");
+            a.kind = verb == "back" ? ScriptAction::Kind::Back
+                     : verb == "deactivate" ? ScriptAction::Kind::Deactivate
+                                            : ScriptAction::Kind::Activate;
+        } else if (verb == "shot") {
+            if (w.size() != 4) return fail("shot takes a file name");
+            const std::string& f = w[3];
+            if (f.size() < 5 || f.substr(f.size() - 4) != ".png") return fail("shot file must end in .png");
+            a.kind = ScriptAction::Kind::Shot;
+            a.text = f;
+        } else {
+            return fail("unknown action '" + verb + "'");
+        }
+        result.actions.push_back(std::move(a));
+    }
+    std::stable_sort(result.actions.begin(), result.actions.end(),
+                     [](const ScriptAction& a, const ScriptAction& b) { return a.tick < b.tick; });
+    return result;
+}
+
+ScriptParse loadScript(const std::string& path) {
+    std::ifstream f(path);
+    if (!f) {
+        ScriptParse r;
+        r.error = "cannot read script file '" + path + "'";
+        return r;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return parseScript(ss.str());
+}
+
+}  // namespace rt

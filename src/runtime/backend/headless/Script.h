@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+
+namespace rt {
+
+// A scripted input: "at TICK <action> ...", one a line; '#' starts a comment.
+struct ScriptAction {
+    enum class Kind { TapPoint, TapPath, Press, Move, Release, SwipeLeft, SwipeRight, Back, Deactivate, Activate, Shot };
+    std::uint64_t tick = 0;
+    Kind kind = Kind::TapPoint;
+    Point point;
+    std::string text;  // path or file name
+    int line = 0;
+};
+
+struct ScriptParse {
+    std::vector<ScriptAction> actions;  // sorted by tick, stable
+    std::string error;                  // "line N: ..." when the script is bad
+    bool ok() const { return error.empty(); }
+};
+
+ScriptParse parseScript(const std::string& text);
+ScriptParse loadScript(const std::string& path);
+
+}  // namespace rt

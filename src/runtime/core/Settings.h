@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace rt {
+
+struct Settings {
+    std::string gameName = "Letter Friends";
+    std::string dataDir;     // empty: $XDG_DATA_HOME/<dataFolderName>, else ~/.local/share/<dataFolderName>
+    std::string dataFolderName = "letter-friends";
+    std::string modulesDir;  // empty: "modules" beside the executable
+    std::string assetsDir;   // empty: "../assets" beside the executable
+    int frameRate = 24;
+    std::uint64_t seed = 0;  // 0: seeded from the time
+    int windowWidth = 800;
+    int windowHeight = 480;
+    bool fullscreen = false;
+    bool mute = false;
+    bool headless = false;
+    bool trace = false;
+
+    // The folder the stores live in, resolved from dataDir and the environment.
+    std::string resolvedDataDir() const;
+    std::string resolvedModulesDir() const;
+    std::string resolvedAssetsDir() const;
+};
+
+// Folder of the running executable (from /proc/self/exe).
+std::string executableDir();
+
+}  // namespace rt

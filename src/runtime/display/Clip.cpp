@@ -1,0 +1,186 @@
+#include "runtime/display/Clip.h"
+
+#include <algorithm>
+
+#include "runtime/core/Context.h"
+#include "runtime/core/Log.h"
+#include "runtime/time/Ticker.h"
+
+namespace rt {
+
+Clip::Clip(int totalFrames) : total_(std::max(1, totalFrames)) {
+    labels_.resize(total_);
+    scripts_.resize(total_);
+    if (auto* c = Context::currentOrNull()) {
+        bornTick_ = c->ticker().tickCount() + (c->ticker().inTick() ? 0 : 1);
+        // Frame 1's script runs in the script phase of this tick (or the next one).
+        c->ticker().queueScript(this, 1, serial_);
+    }
+}
+
+void Clip::setTotalFrames(int n) {
+    total_ = std::max(1, n);
+    labels_.resize(total_);
+    scripts_.resize(total_);
+    if (current_ > total_) current_ = total_;
+}
+
+void Clip::addLabel(int frame, std::string label) {
+    if (frame < 1 || frame > total_) return;
+    labels_[frame - 1] = std::move(label);
+}
+
+void Clip::addFrameScript(int frame, std::function<void()> script) {
+    if (frame < 1 || frame > total_) return;
+    scripts_[frame - 1] = std::move(script);
+}
+
+std::string Clip::currentLabel() const {
+    for (int f = current_; f >= 1; --f)
+        if (!labels_[f - 1].empty()) return labels_[f - 1];
+    return {};
+}
+
+std::string Clip::frameLabel() const { return labels_[current_ - 1]; }
+
+int Clip::frameOf(std::string_view label) const {
+    for (int f = 1; f <= total_; ++f)
+        if (labels_[f - 1] == label) return f;
+    return 0;
+}
+
+int Clip::clampFrame(int f) const { return std::clamp(f, 1, total_); }
+
+void Clip::gotoAndPlay(int frame) {
+    if (isDisposed()) return;
+    playing_ = true;
+    enter(clampFrame(frame), true);
+}
+
+void Clip::gotoAndStop(int frame) {
+    if (isDisposed()) return;
+    playing_ = false;
+    enter(clampFrame(frame), true);
+}
+
+void Clip::gotoAndPlay(std::string_view label) {
+    int f = frameOf(label);
+    if (f == 0) {
+        Log::warn("gotoAndPlay: no frame labelled '" + std::string(label) + "' in " + name);
+        return;
+    }
+    gotoAndPlay(f);
+}
+
+void Clip::gotoAndStop(std::string_view label) {
+    int f = frameOf(label);
+    if (f == 0) {
+        Log::warn("gotoAndStop: no frame labelled '" + std::string(label) + "' in " + name);
+        return;
+    }
+    gotoAndStop(f);
+}
+
+void Clip::nextFrame() {
+    if (isDisposed()) return;
+    playing_ = false;
+    if (current_ < total_) enter(current_ + 1, true);
+}
+
+void Clip::prevFrame() {
+    if (isDisposed()) return;
+    playing_ = false;
+    if (current_ > 1) enter(current_ - 1, true);
+}
+
+void Clip::place(int from, int to, Factory factory, Pose pose) {
+    from = clampFrame(from);
+    to = std::max(from, clampFrame(to));
+    spans_.push_back(Span{from, to, std::move(factory), std::move(pose), {}});
+    Span& s = spans_.back();
+    if (current_ >= s.from && current_ <= s.to) {
+        auto obj = s.factory();
+        if (!obj) return;
+        s.instance = obj;
+        addChildAt(obj, insertionIndex(spans_.size() - 1));
+        if (s.pose) s.pose(*obj, current_);
+    }
+}
+
+int Clip::insertionIndex(std::size_t spanIndex) const {
+    // Below the first child that belongs to a later span; above everything else.
+    for (std::size_t j = spanIndex + 1; j < spans_.size(); ++j) {
+        if (auto* o = spans_[j].instance.get(); o && o->parent() == this) return getChildIndex(o);
+    }
+    int top = -1;
+    for (std::size_t j = 0; j < spanIndex; ++j) {
+        if (auto* o = spans_[j].instance.get(); o && o->parent() == this) top = std::max(top, getChildIndex(o));
+    }
+    // Children added by code stay above timeline children.
+    return top >= 0 ? top + 1 : (spanIndex == 0 ? 0 : numChildren());
+}
+
+void Clip::updateSpans(int oldFrame, int newFrame) {
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+        Span& s = spans_[i];
+        bool inNew = newFrame >= s.from && newFrame <= s.to;
+        bool inOld = oldFrame >= s.from && oldFrame <= s.to;
+        DisplayObject* present = s.instance.get();
+        if (present && present->parent() != this) present = nullptr;
+        if (present && (!inNew || !inOld)) {
+            if (!inNew) {
+                Ref<DisplayObject> gone(present);
+                gone->dispose();
+                s.instance.reset();
+                present = nullptr;
+            }
+        }
+        if (inNew && !present && s.factory) {
+            auto obj = s.factory();
+            if (!obj) continue;
+            s.instance = obj;
+            addChildAt(obj, insertionIndex(i));
+            present = obj.get();
+        }
+        if (present && s.pose) s.pose(*present, newFrame);
+    }
+}
+
+void Clip::enter(int frame, bool runScriptNow) {
+    int old = current_;
+    current_ = frame;
+    ++serial_;
+    updateSpans(old, frame);
+    poseFrame(frame);
+    invalidate();
+    if (runScriptNow) {
+        if (auto& script = scripts_[frame - 1]) {
+            Ref<Clip> keep(this);
+            auto fn = script;
+            fn();
+        }
+    } else if (auto* c = Context::currentOrNull()) {
+        if (scripts_[frame - 1]) c->ticker().queueScript(this, frame, serial_);
+    }
+}
+
+void Clip::advance() {
+    if (!playing_ || isDisposed() || total_ <= 1) return;
+    enter(current_ >= total_ ? 1 : current_ + 1, false);
+}
+
+void Clip::runQueuedScript(int frame, std::uint64_t serial) {
+    if (isDisposed() || frame != current_ || serial != serial_) return;
+    if (auto& script = scripts_[frame - 1]) {
+        Ref<Clip> keep(this);
+        auto fn = script;
+        fn();
+    }
+}
+
+void Clip::onDispose() {
+    playing_ = false;
+    for (auto& s : spans_) s.instance.reset();
+}
+
+}  // namespace rt

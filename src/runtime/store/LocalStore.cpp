@@ -1,0 +1,306 @@
+#include "runtime/store/LocalStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "runtime/core/Log.h"
+
+namespace rt {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+// Reads a whole file; false with errno kept in `err` on failure (ENOENT: absent).
+bool readFile(const std::string& path, std::string& out, int& err) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    out.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            err = errno;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Directory entries must reach the disk too, or a crash can forget the rename.
+bool syncFolder(const std::string& dir, int& err) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    // Some file systems cannot sync a folder (EINVAL); the rename itself is done.
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    err = errno;
+    ::close(fd);
+    return ok;
+}
+
+std::string utcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+bool exists(const std::string& path) {
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::optional<StoreValue> fromJson(const json& v) {
+    switch (v.type()) {
+        case json::value_t::null: return StoreValue{};
+        case json::value_t::boolean: return StoreValue(v.get<bool>());
+        case json::value_t::number_integer: return StoreValue(v.get<std::int64_t>());
+        case json::value_t::number_unsigned: {
+            auto u = v.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+            return StoreValue(static_cast<std::int64_t>(u));
+        }
+        case json::value_t::number_float: return StoreValue(v.get<double>());
+        case json::value_t::string: return StoreValue(v.get<std::string>());
+        default: return std::nullopt;
+    }
+}
+
+json toJson(const StoreValue& v) {
+    return std::visit(
+        [](const auto& x) -> json {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
+            else return x;
+        },
+        v.data);
+}
+
+}  // namespace
+
+LocalStore::LocalStore(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
+
+bool LocalStore::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::optional<StoreValue> LocalStore::get(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void LocalStore::set(std::string_view key, StoreValue v) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (it->second == v) return;
+        it->second = std::move(v);
+    } else {
+        values_.emplace(std::string(key), std::move(v));
+    }
+    dirty_ = true;
+}
+
+void LocalStore::erase(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+}
+
+void LocalStore::clear() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+}
+
+std::vector<std::string> LocalStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [k, v] : values_) out.push_back(k);
+    return out;
+}
+
+void LocalStore::sweepTempFiles() const {
+    const fs::path file(path_);
+    const std::string prefix = file.filename().string() + ".tmp";
+    // Only "<file>.tmp" and "<file>.tmp-<pid>": another store's file may share the prefix.
+    auto isTemp = [&](const std::string& n) {
+        if (n.compare(0, prefix.size(), prefix) != 0) return false;
+        std::string_view rest = std::string_view(n).substr(prefix.size());
+        if (rest.empty()) return true;
+        if (rest.size() < 2 || rest.front() != '-') return false;
+        return rest.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    std::error_code ec;
+    fs::directory_iterator it(file.parent_path(), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (!isTemp(it->path().filename().string())) continue;
+        std::error_code rm;
+        fs::remove(it->path(), rm);
+        if (rm) Log::warn("store " + name_ + ": cannot remove stale " + it->path().string() + ": " + rm.message());
+    }
+}
+
+void LocalStore::moveAside(const std::string& why) const {
+    // Never overwrite an earlier copy: a suffix keeps names unique within one second.
+    const std::string base = path_ + ".corrupt-" + utcStamp();
+    for (int n = 0; n < 1000; ++n) {
+        std::string target = n == 0 ? base : base + "-" + std::to_string(n);
+        if (exists(target)) continue;
+        if (std::rename(path_.c_str(), target.c_str()) == 0) {
+            Log::warn("store " + name_ + ": " + why + "; moved aside to " + target + ", starting empty");
+            return;
+        }
+        Log::error("store " + name_ + ": " + why + "; cannot move it aside: " + errnoText(errno));
+        return;
+    }
+    Log::error("store " + name_ + ": " + why + "; no free name to move it aside");
+}
+
+void LocalStore::load() {
+    values_.clear();
+    dirty_ = false;
+    onDisk_ = false;
+    if (!persistent()) return;
+    sweepTempFiles();
+
+    std::string text;
+    int err = 0;
+    if (!readFile(path_, text, err)) {
+        if (err != ENOENT) moveAside("cannot read " + path_ + " (" + errnoText(err) + ")");
+        return;
+    }
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        moveAside(path_ + (doc.is_discarded() ? " is not valid JSON" : " does not hold an object"));
+        return;
+    }
+    for (const auto& [key, value] : doc.items()) {
+        if (auto v = fromJson(value)) values_.emplace(key, std::move(*v));
+        else Log::warn("store " + name_ + ": key \"" + key + "\" has a value of type " + value.type_name() + ", skipped");
+    }
+    onDisk_ = true;
+}
+
+bool LocalStore::flush() {
+    if (!persistent()) return false;
+    const fs::path file(path_);
+    const std::string dir = file.parent_path().string();
+    auto fail = [&](const std::string& what, int err) {
+        Log::error("store " + name_ + ": cannot write " + path_ + ": " + what + ": " + errnoText(err));
+        return false;
+    };
+
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        Log::error("store " + name_ + ": cannot create " + dir + ": " + ec.message());
+        return false;
+    }
+
+    json doc = json::object();
+    for (const auto& [k, v] : values_) doc[k] = toJson(v);
+    // Replace bad UTF-8 rather than throw: a text set by the game must not end the run.
+    std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
+    text += '\n';
+
+    const std::string tmp = path_ + ".tmp-" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("create " + tmp, errno);
+    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail("write " + tmp, err);
+    }
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        return fail("close " + tmp, err);
+    }
+    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        return fail("rename", err);
+    }
+    int err = 0;
+    if (!syncFolder(dir, err)) return fail("sync " + dir, err);
+
+    dirty_ = false;
+    onDisk_ = true;
+    if (observer_) observer_(*this);
+    return true;
+}
+
+StoreRegistry::StoreRegistry(std::string dir) : dir_(std::move(dir)) {}
+
+bool StoreRegistry::isPlainName(std::string_view name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                  c == '_' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+LocalStore& StoreRegistry::open(std::string_view name) {
+    if (auto it = stores_.find(name); it != stores_.end()) return *it->second;
+    std::string path;
+    if (isPlainName(name)) path = dir_ + "/" + std::string(name) + ".json";
+    else Log::error("store name \"" + std::string(name) + "\" is not a plain name; keeping it in memory only");
+    auto store = std::make_unique<LocalStore>(std::string(name), std::move(path));
+    if (observer_) store->setFlushObserver(observer_);
+    store->load();
+    return *stores_.emplace(std::string(name), std::move(store)).first->second;
+}
+
+void StoreRegistry::flushAll() {
+    for (auto& [name, store] : stores_)
+        if (store->persistent() && !store->onDisk()) store->flush();
+}
+
+void StoreRegistry::setFlushObserver(std::function<void(const LocalStore&)> fn) {
+    observer_ = std::move(fn);
+    for (auto& [name, store] : stores_) store->setFlushObserver(observer_);
+}
+
+}  // namespace rt

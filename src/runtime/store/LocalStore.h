@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace rt {
+
+// A stored value: none (the key is present without a value), a boolean, a whole
+// number, a real number or a text.
+struct StoreValue {
+    using Data = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
+    Data data;
+
+    StoreValue() = default;
+    StoreValue(std::monostate) {}
+    StoreValue(bool b) : data(b) {}
+    StoreValue(int i) : data(std::int64_t(i)) {}
+    StoreValue(std::int64_t i) : data(i) {}
+    StoreValue(double d) : data(d) {}
+    StoreValue(const char* s) : data(std::string(s)) {}
+    StoreValue(std::string s) : data(std::move(s)) {}
+
+    bool isNone() const { return std::holds_alternative<std::monostate>(data); }
+    const bool* asBool() const { return std::get_if<bool>(&data); }
+    const std::int64_t* asInt() const { return std::get_if<std::int64_t>(&data); }
+    const double* asDouble() const { return std::get_if<double>(&data); }
+    const std::string* asText() const { return std::get_if<std::string>(&data); }
+    bool operator==(const StoreValue&) const = default;
+};
+
+// A named key-value store kept as one JSON file; flush() replaces the file atomically.
+// Real numbers that are not finite have no JSON form and are written as null (none).
+class LocalStore {
+public:
+    // An empty path makes a store that lives in memory only and never writes.
+    LocalStore(std::string name, std::string path);
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    bool persistent() const { return !path_.empty(); }
+    // True when the file holds what memory holds (loaded from it or flushed since).
+    bool onDisk() const { return onDisk_ && !dirty_; }
+
+    bool has(std::string_view key) const;
+    // Absent key: nullopt. Present without value: a StoreValue that isNone().
+    std::optional<StoreValue> get(std::string_view key) const;
+    void set(std::string_view key, StoreValue v);
+    void erase(std::string_view key);
+    void clear();
+    std::vector<std::string> keys() const;
+
+    // Writes the file (temp, fsync, rename, fsync of the folder). On failure logs one
+    // line, keeps the values and returns false; the next flush retries. A store in
+    // memory only returns false.
+    bool flush();
+    bool dirty() const { return dirty_; }
+    // Called after every successful flush (for traces).
+    void setFlushObserver(std::function<void(const LocalStore&)> fn) { observer_ = std::move(fn); }
+
+    // Sweeps stale temp files, then reads the file, replacing what memory holds. A
+    // missing file gives an empty store; an unparsable one is moved aside to
+    // "<file>.corrupt-<UTC time>" and the store opens empty. Keys of other JSON types
+    // (arrays, objects) are skipped with a log line.
+    void load();
+
+private:
+    void sweepTempFiles() const;
+    void moveAside(const std::string& why) const;
+
+    std::string name_;
+    std::string path_;
+    std::map<std::string, StoreValue, std::less<>> values_;
+    bool dirty_ = false;
+    bool onDisk_ = false;
+    std::function<void(const LocalStore&)> observer_;
+};
+
+// One store per name for the run, all under one folder.
+class StoreRegistry {
+public:
+    explicit StoreRegistry(std::string dir);
+    // The same store for a name all run long; the file is read at the first open. Names
+    // are plain (letters, digits, '-', '_', '.', not starting with '.'); any other name
+    // is refused with a log line and gets a store in memory only.
+    LocalStore& open(std::string_view name);
+    static bool isPlainName(std::string_view name);
+    // Flushes every store whose file lags behind memory: dirty ones and those never
+    // written (a missing or moved-aside file), so every open store exists on disk at
+    // exit. Stores in memory only are skipped.
+    void flushAll();
+    const std::string& dir() const { return dir_; }
+    void setFlushObserver(std::function<void(const LocalStore&)> fn);
+
+private:
+    std::string dir_;
+    std::map<std::string, std::unique_ptr<LocalStore>, std::less<>> stores_;
+    std::function<void(const LocalStore&)> observer_;
+};
+
+}  // namespace rt

@@ -1,0 +1,150 @@
+#include "runtime/time/Ticker.h"
+
+#include <algorithm>
+
+#include "runtime/display/Clip.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+Ticker::Ticker(Stage& stage, int frameRate) : stage_(stage), fps_(frameRate > 0 ? frameRate : 24) {}
+
+void Ticker::tick() {
+    if (paused_ > 0 || inTick_) return;
+    inTick_ = true;
+    ++ticks_;
+    dispatchInput();
+    runDueTimers();
+    advanceClips();
+    runEnterFrame();
+    runFrameScripts();
+    releaseDisposed();
+    inTick_ = false;
+    after_.forEach([](auto& e) { e.payload(); });
+}
+
+void Ticker::dispatchInput() {
+    pumps_.forEach([](auto& e) { e.payload(); });
+}
+
+void Ticker::runDueTimers() {
+    const double now = timeMs();
+    // Callbacks may schedule more; those due now run too (a timer behind catches up),
+    // bounded so that a zero delay cannot spin.
+    for (int guard = 0; guard < 10000; ++guard) {
+        auto it = std::min_element(due_.begin(), due_.end(), [](const Due& a, const Due& b) {
+            return a.dueMs < b.dueMs || (a.dueMs == b.dueMs && a.id < b.id);
+        });
+        if (it == due_.end() || it->dueMs > now) return;
+        Due d = std::move(*it);
+        due_.erase(it);
+        if (ownerGone(d.owner, d.hasOwner)) continue;
+        Ref<EventDispatcher> keep(d.owner.get());
+        d.fn();
+    }
+}
+
+void Ticker::collectClips(DisplayObject* o, std::vector<Ref<Clip>>& out) {
+    if (auto* c = dynamic_cast<Clip*>(o)) out.push_back(Ref<Clip>(c));
+    if (auto* k = dynamic_cast<Container*>(o))
+        for (auto& child : k->children()) collectClips(child.get(), out);
+}
+
+void Ticker::advanceClips() {
+    std::vector<Ref<Clip>> clips;
+    collectClips(&stage_, clips);
+    std::erase_if(live_, [](const WeakRef<DisplayObject>& w) { return !w || w->isDisposed(); });
+    for (auto& root : live_) {
+        DisplayObject* r = root.get();
+        if (r && !r->stage() && !r->parent()) collectClips(r, clips);
+    }
+    for (auto& c : clips) {
+        if (c->isDisposed() || c->bornTick() >= ticks_) continue;
+        // A clip taken out of every live tree by an earlier advance this tick stays put.
+        DisplayObject* top = c->root();
+        bool live = top == &stage_ || std::any_of(live_.begin(), live_.end(), [&](auto& w) { return w.get() == top; });
+        if (live) c->advance();
+    }
+}
+
+void Ticker::runEnterFrame() {
+    enterFrame_.forEach([](auto& e) {
+        auto& p = e.payload;
+        Ref<EventDispatcher> target = p.target.lock();
+        if (!target || target->isDisposed() || ownerGone(p.owner, p.hasOwner)) {
+            e.removed = true;
+            return;
+        }
+        Ref<EventDispatcher> owner = p.owner.lock();
+        Event ev(events::ENTER_FRAME);
+        Listener fn = p.fn;
+        ev.target_ = ev.currentTarget_ = target.get();
+        fn(ev);
+    });
+}
+
+void Ticker::runFrameScripts() {
+    // Scripts may queue more (a clip made by a script); run until none is left.
+    for (std::size_t i = 0; i < scripts_.size(); ++i) {
+        Script s = scripts_[i];
+        if (Ref<Clip> c = s.clip.lock()) c->runQueuedScript(s.frame, s.serial);
+    }
+    scripts_.clear();
+}
+
+void Ticker::releaseDisposed() {
+    // Releasing may dispose more (destructors do not, but be safe).
+    while (!graveyard_.empty()) {
+        auto g = std::move(graveyard_);
+        graveyard_.clear();
+    }
+}
+
+std::uint64_t Ticker::addEnterFrame(EventDispatcher* target, Listener fn, ListenOptions opts) {
+    std::string key;
+    if (!opts.key.empty()) key = std::to_string(reinterpret_cast<std::uintptr_t>(target)) + ":" + opts.key;
+    EnterFrame ef{std::move(fn), WeakRef<EventDispatcher>(target), WeakRef<EventDispatcher>(opts.owner),
+                  opts.owner != nullptr};
+    return enterFrame_.add(std::move(ef), opts.priority, std::move(key));
+}
+
+bool Ticker::removeEnterFrame(std::uint64_t id) { return enterFrame_.remove(id); }
+
+bool Ticker::removeEnterFrame(const EventDispatcher* target, const std::string& key) {
+    return enterFrame_.removeKey(std::to_string(reinterpret_cast<std::uintptr_t>(target)) + ":" + key);
+}
+
+bool Ticker::hasEnterFrame(const EventDispatcher* target) const {
+    return enterFrame_.any([&](const auto& e) {
+        auto* t = e.payload.target.get();
+        return t == target && !t->isDisposed() && !ownerGone(e.payload.owner, e.payload.hasOwner);
+    });
+}
+
+std::uint64_t Ticker::addDue(double dueMs, std::function<void()> fn, EventDispatcher* owner) {
+    due_.push_back(Due{++nextDue_, dueMs, std::move(fn), WeakRef<EventDispatcher>(owner), owner != nullptr});
+    return nextDue_;
+}
+
+void Ticker::cancelDue(std::uint64_t id) {
+    std::erase_if(due_, [id](const Due& d) { return d.id == id; });
+}
+
+void Ticker::keepLive(DisplayObject* root) {
+    if (!root) return;
+    for (auto& w : live_)
+        if (w.get() == root) return;
+    live_.emplace_back(root);
+}
+
+void Ticker::dropLive(DisplayObject* root) {
+    std::erase_if(live_, [root](const WeakRef<DisplayObject>& w) { return !w || w.get() == root; });
+}
+
+void Ticker::queueScript(Clip* clip, int frame, std::uint64_t serial) {
+    scripts_.push_back(Script{WeakRef<Clip>(clip), frame, serial});
+}
+
+void Ticker::deferRelease(RefCounted* o) { graveyard_.emplace_back(o); }
+
+}  // namespace rt
