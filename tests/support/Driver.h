@@ -50,10 +50,10 @@ public:
         return pred();
     }
     bool tap(const std::string& path) { return runner_->tap(path); }
-    void tap(double x, double y) { runner_->tap({x, y}); }
-    void press(double x, double y) { runner_->press({x, y}); }
-    void move(double x, double y) { runner_->move({x, y}); }
-    void release(double x, double y) { runner_->release({x, y}); }
+    void tap(double x, double y) { runner_->tap(rt::Point{x, y}); }
+    void press(double x, double y) { runner_->press(rt::Point{x, y}); }
+    void move(double x, double y) { runner_->move(rt::Point{x, y}); }
+    void release(double x, double y) { runner_->release(rt::Point{x, y}); }
     void swipe(int direction) { runner_->swipe(direction); }
     void back() { runner_->back(); }
     void deactivate() { runner_->deactivate(); }

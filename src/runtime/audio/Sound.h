@@ -53,10 +53,15 @@ public:
 
 private:
     friend class SoundMixer;
-    SoundChannel(SoundMixer& mixer, Ref<SoundAsset> asset, int slot) : mixer_(mixer), asset_(std::move(asset)), slot_(slot) {}
+    SoundChannel(SoundMixer& mixer, Ref<SoundAsset> asset, int slot, std::uint64_t generation, SoundTransform t)
+        : mixer_(mixer), asset_(std::move(asset)), slot_(slot), generation_(generation), transform_(t) {}
     SoundMixer& mixer_;
     Ref<SoundAsset> asset_;
     int slot_;
+    // A slot is reused by later plays; the generation tells this channel's voice apart.
+    std::uint64_t generation_;
+    // Last transform set through this channel; still readable once the voice has ended.
+    SoundTransform transform_;
 };
 
 // A record of what the game did with sound, for tests and traces.

@@ -41,7 +41,6 @@ public:
     static void setCurrent(SoundMixer* m);
 
 private:
-    struct Voice;
     std::uint64_t now() const { return clock_ ? clock_() : 0; }
     std::unique_ptr<struct MixerState> state_;
     SoundLog log_;

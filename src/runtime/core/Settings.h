@@ -6,10 +6,10 @@ namespace rt {
 
 struct Settings {
     std::string gameName = "Letter Friends";
-    std::string dataDir;     // empty: $XDG_DATA_HOME/<dataFolderName>, else ~/.local/share/<dataFolderName>
+    std::string dataDir{};     // empty: $XDG_DATA_HOME/<dataFolderName>, else ~/.local/share/<dataFolderName>
     std::string dataFolderName = "letter-friends";
-    std::string modulesDir;  // empty: "modules" beside the executable
-    std::string assetsDir;   // empty: "../assets" beside the executable
+    std::string modulesDir{};  // empty: "modules" beside the executable
+    std::string assetsDir{};   // empty: "../assets" beside the executable
     int frameRate = 24;
     std::uint64_t seed = 0;  // 0: seeded from the time
     int windowWidth = 800;

@@ -117,7 +117,7 @@ int Clip::insertionIndex(std::size_t spanIndex) const {
         if (auto* o = spans_[j].instance.get(); o && o->parent() == this) top = std::max(top, getChildIndex(o));
     }
     // Children added by code stay above timeline children.
-    return top >= 0 ? top + 1 : (spanIndex == 0 ? 0 : numChildren());
+    return top >= 0 ? top + 1 : 0;
 }
 
 void Clip::updateSpans(int oldFrame, int newFrame) {
@@ -150,6 +150,9 @@ void Clip::enter(int frame, bool runScriptNow) {
     int old = current_;
     current_ = frame;
     ++serial_;
+    // Queued before the frame's new children queue their frame-1 scripts: parent first.
+    if (!runScriptNow && scripts_[frame - 1])
+        if (auto* c = Context::currentOrNull()) c->ticker().queueScript(this, frame, serial_);
     updateSpans(old, frame);
     poseFrame(frame);
     invalidate();
@@ -159,8 +162,6 @@ void Clip::enter(int frame, bool runScriptNow) {
             auto fn = script;
             fn();
         }
-    } else if (auto* c = Context::currentOrNull()) {
-        if (scripts_[frame - 1]) c->ticker().queueScript(this, frame, serial_);
     }
 }
 
@@ -180,7 +181,14 @@ void Clip::runQueuedScript(int frame, std::uint64_t serial) {
 
 void Clip::onDispose() {
     playing_ = false;
-    for (auto& s : spans_) s.instance.reset();
+    // Scripts and factories may hold references into this tree; a disposed clip never
+    // calls them again, so drop them to let the tree be freed. A running script is a copy.
+    for (auto& script : scripts_) script = nullptr;
+    for (auto& s : spans_) {
+        s.instance.reset();
+        s.factory = nullptr;
+        s.pose = nullptr;
+    }
 }
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/events/PointerEvent.h"
 #include "runtime/time/Ticker.h"
 
 namespace rt {
@@ -119,16 +120,25 @@ void DisplayObject::dispose() {
 
 bool DisplayObject::dispatchEvent(Event& e) {
     e.target_ = this;
+    // Pointer events carry the point in each receiving object's own coordinates.
+    auto* pointer = dynamic_cast<PointerEvent*>(&e);
+    auto deliver = [&](DisplayObject* o) {
+        e.currentTarget_ = o;
+        if (pointer) {
+            Point local = o->globalToLocal({pointer->stageX, pointer->stageY});
+            pointer->localX = local.x;
+            pointer->localY = local.y;
+        }
+        o->invokeListeners(e);
+    };
     if (!e.bubbles()) {
-        e.currentTarget_ = this;
-        invokeListeners(e);
+        deliver(this);
         return !e.isDefaultPrevented();
     }
     std::vector<Ref<DisplayObject>> chain;
     for (DisplayObject* o = this; o; o = o->parent_) chain.push_back(Ref<DisplayObject>(o));
     for (auto& o : chain) {
-        e.currentTarget_ = o.get();
-        o->invokeListeners(e);
+        deliver(o.get());
         if (e.propagationStopped()) break;
     }
     return !e.isDefaultPrevented();

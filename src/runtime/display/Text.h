@@ -4,6 +4,9 @@
 
 #include "runtime/display/DisplayObject.h"
 
+typedef struct _cairo cairo_t;
+typedef struct _PangoLayout PangoLayout;
+
 namespace rt {
 
 enum class TextAlign { Left, Center, Right };
@@ -34,11 +37,28 @@ public:
     // The family Pango actually used for the first glyph (for font tests).
     std::string resolvedFamily() const;
 
+    // Draws the text (outline first, then the glyphs) in cr's current user space.
+    void paint(cairo_t* cr, double alpha = 1.0) const;
+    // Logical box and inked pixels together, outline included: what paint() can touch.
+    Rect paintBounds() const;
+    // Changes whenever the text, its layout or its look changes (renderer cache identity).
+    std::uint64_t styleKey() const;
+
+protected:
+    ~Text() override;
+
 private:
+    // The Pango layout for the current text and style, rebuilt when either changed.
+    PangoLayout* layout() const;
+    std::uint64_t layoutKey() const;
+    Point origin() const;
+
     std::string text_;
     mutable bool measured_ = false;
     mutable Rect bounds_;
-    mutable std::uint64_t measuredVersion_ = 0;
+    mutable Rect ink_;
+    mutable PangoLayout* layout_ = nullptr;
+    mutable std::uint64_t layoutKey_ = 0;
 };
 
 }  // namespace rt

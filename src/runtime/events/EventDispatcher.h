@@ -17,7 +17,7 @@ struct ListenOptions {
     int priority = 0;
     // Identity of the listener: adding the same key for a type twice is a no-op, and
     // removeEventListener(type, key) removes it.
-    std::string key;
+    std::string key{};
     // When set, the listener is dropped once the owner is disposed or gone; the
     // owner is kept alive while the listener runs.
     EventDispatcher* owner = nullptr;

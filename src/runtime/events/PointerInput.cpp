@@ -146,8 +146,9 @@ void PointerInput::release(Point p) {
     last_ = p;
     followDrag(p);
     double dx = p.x - downAt_.x, dy = p.y - downAt_.y;
+    // Virtual time is ticks / fps: a small tolerance keeps the limit independent of when the press began.
     bool swipe = std::abs(dx) >= swipeMinDistance && std::abs(dx) > 2 * std::abs(dy) &&
-                 ticker_.timeMs() - downMs_ <= swipeMaxMs;
+                 ticker_.timeMs() - downMs_ <= swipeMaxMs + 1e-6;
     DisplayObject* t = targetAt(p);
     Ref<DisplayObject> keep(t);
     Ref<DisplayObject> pressed = downTarget_.lock();

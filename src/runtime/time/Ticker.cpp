@@ -7,6 +7,14 @@
 
 namespace rt {
 
+namespace {
+// Under the stage or under an off-stage root kept live.
+bool inLiveTree(DisplayObject& o, const Stage& stage, const std::vector<WeakRef<DisplayObject>>& live) {
+    DisplayObject* top = o.root();
+    return top == &stage || std::any_of(live.begin(), live.end(), [&](auto& w) { return w.get() == top; });
+}
+}  // namespace
+
 Ticker::Ticker(Stage& stage, int frameRate) : stage_(stage), fps_(frameRate > 0 ? frameRate : 24) {}
 
 void Ticker::tick() {
@@ -61,9 +69,7 @@ void Ticker::advanceClips() {
     for (auto& c : clips) {
         if (c->isDisposed() || c->bornTick() >= ticks_) continue;
         // A clip taken out of every live tree by an earlier advance this tick stays put.
-        DisplayObject* top = c->root();
-        bool live = top == &stage_ || std::any_of(live_.begin(), live_.end(), [&](auto& w) { return w.get() == top; });
-        if (live) c->advance();
+        if (inLiveTree(*c, stage_, live_)) c->advance();
     }
 }
 
@@ -87,7 +93,12 @@ void Ticker::runFrameScripts() {
     // Scripts may queue more (a clip made by a script); run until none is left.
     for (std::size_t i = 0; i < scripts_.size(); ++i) {
         Script s = scripts_[i];
-        if (Ref<Clip> c = s.clip.lock()) c->runQueuedScript(s.frame, s.serial);
+        Ref<Clip> c = s.clip.lock();
+        if (!c) continue;
+        // A frame entered by the advance (serial > 0) runs its script only while the clip is live;
+        // a new clip's frame-1 script runs wherever the clip is.
+        if (s.serial != 0 && !inLiveTree(*c, stage_, live_)) continue;
+        c->runQueuedScript(s.frame, s.serial);
     }
     scripts_.clear();
 }

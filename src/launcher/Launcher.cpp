@@ -4,10 +4,11 @@
 
 #include "launcher/Cli.h"
 #include "runtime/backend/headless/HeadlessRunner.h"
-#include "runtime/backend/sdl/SdlWindow.h"
+#include "runtime/backend/sdl/SdlLoop.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/store/LocalStore.h"
 #include "runtime/system/App.h"
 #include "runtime/system/ClassSpace.h"
 #include "runtime/system/ModuleLoader.h"
@@ -53,7 +54,7 @@ int run(const Options& options) {
     rt::Context ctx(options.settings);
     auto launcher = start(ctx);
     if (!options.settings.headless) {
-        int code = rt::runWindowed(ctx, options.frames.value_or(0));
+        int code = rt::runWindowed(ctx);
         ctx.stores().flushAll();
         return code;
     }

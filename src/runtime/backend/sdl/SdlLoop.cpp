@@ -1,0 +1,106 @@
+#include "runtime/backend/sdl/SdlLoop.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "runtime/audio/SoundMixer.h"
+#include "runtime/backend/sdl/AudioDevice.h"
+#include "runtime/backend/sdl/SdlInput.h"
+#include "runtime/backend/sdl/SdlWindow.h"
+#include "runtime/core/Context.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/system/App.h"
+#include "runtime/time/Ticker.h"
+
+namespace rt {
+
+namespace {
+
+constexpr int kMaxCatchUpTicks = 5;
+
+double nowMs() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
+
+// SDL's video subsystem for the duration of the run.
+class VideoSession {
+public:
+    VideoSession() {
+        // The screen saver stays allowed unless the game asks to keep the screen awake.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // Touches arrive as finger events only; mouse echoes would press twice.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (!ok_) Log::error(std::string("window: SDL video: ") + SDL_GetError());
+    }
+    ~VideoSession() {
+        if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+}  // namespace
+
+int runWindowed(Context& ctx) {
+    VideoSession video;
+    if (!video.ok()) return 1;
+    const Settings& s = ctx.settings();
+    SdlWindow window;
+    if (!window.open(s.gameName, s.windowWidth, s.windowHeight, s.fullscreen)) return 1;
+    SdlInput input(ctx, [](void* w, int& width, int& height) { static_cast<SdlWindow*>(w)->windowSize(width, height); },
+                   &window);
+    AudioDevice audio(ctx.mixer());
+    audio.open();
+    Renderer renderer;
+    Ticker& ticker = ctx.ticker();
+    App& app = ctx.app();
+
+    const double tickMs = 1000.0 / ticker.frameRate();
+    double last = nowMs(), pending = 0;
+    bool warnedBehind = false;
+    bool awake = false;
+    SDL_EnableScreenSaver();
+    while (!app.exitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) input.handle(e);
+        if (app.exitRequested()) break;
+
+        const double now = nowMs();
+        pending += now - last;
+        last = now;
+        // While deactivated the clock stands still; no backlog builds up.
+        if (ticker.paused()) pending = 0;
+        int ran = 0;
+        while (pending >= tickMs && ran < kMaxCatchUpTicks && !app.exitRequested()) {
+            ticker.tick();
+            // Without any output device the mixer's channels still have to move on.
+            if (!audio.isOpen()) ctx.mixer().advanceSilently(tickMs);
+            pending -= tickMs;
+            ++ran;
+        }
+        if (pending >= tickMs) {
+            if (!warnedBehind) Log::warn("frame loop: running behind, dropping ticks");
+            warnedBehind = true;
+            pending = 0;
+        }
+        if (app.keepAwake() != awake) {
+            awake = app.keepAwake();
+            if (awake) {
+                SDL_DisableScreenSaver();
+            } else {
+                SDL_EnableScreenSaver();
+            }
+        }
+        window.present(ctx.stage(), renderer);
+
+        const double wait = tickMs - pending - (nowMs() - now);
+        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+    }
+    return app.exitCode();
+}
+
+}  // namespace rt

@@ -1,0 +1,103 @@
+#include "runtime/render/PixelOps.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+std::uint8_t clampByte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5); }
+
+// One box pass of radius r along a row (step 1) or a column (step = stride).
+void boxPass(std::uint8_t* data, int count, int step, int r, std::vector<std::uint8_t>& tmp) {
+    if (r <= 0 || count <= 0) return;
+    tmp.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) tmp[i] = data[i * step];
+    const int window = 2 * r + 1;
+    int sum = 0;
+    // Pixels outside the row count as transparent.
+    for (int i = 0; i <= r && i < count; ++i) sum += tmp[i];
+    for (int i = 0; i < count; ++i) {
+        data[i * step] = static_cast<std::uint8_t>((sum + window / 2) / window);
+        int add = i + r + 1, drop = i - r;
+        if (add < count) sum += tmp[add];
+        if (drop >= 0) sum -= tmp[drop];
+    }
+}
+
+}  // namespace
+
+void applyColorTransform(cairo_surface_t* s, const ColorTransform& ct) {
+    if (ct.isIdentity()) return;
+    cairo_surface_flush(s);
+    unsigned char* base = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + y * stride);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = row[x];
+            double a = p >> 24;
+            double r = 0, g = 0, b = 0;
+            if (a > 0) {
+                r = ((p >> 16) & 0xFF) * 255.0 / a;
+                g = ((p >> 8) & 0xFF) * 255.0 / a;
+                b = (p & 0xFF) * 255.0 / a;
+            }
+            double na = std::clamp(a * ct.alphaMultiplier + ct.alphaOffset, 0.0, 255.0);
+            if (na <= 0) {
+                row[x] = 0;
+                continue;
+            }
+            double k = na / 255.0;
+            std::uint32_t nr = clampByte(std::clamp(r * ct.redMultiplier + ct.redOffset, 0.0, 255.0) * k);
+            std::uint32_t ng = clampByte(std::clamp(g * ct.greenMultiplier + ct.greenOffset, 0.0, 255.0) * k);
+            std::uint32_t nb = clampByte(std::clamp(b * ct.blueMultiplier + ct.blueOffset, 0.0, 255.0) * k);
+            row[x] = (std::uint32_t(clampByte(na)) << 24) | (nr << 16) | (ng << 8) | nb;
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
+bool isOpaque(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const unsigned char* base = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(base + y * stride);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+cairo_surface_t* blurredAlpha(cairo_surface_t* src, int radiusX, int radiusY, int passes, double strength) {
+    cairo_surface_flush(src);
+    const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) return out;
+    cairo_surface_flush(out);
+    const unsigned char* sb = cairo_image_surface_get_data(src);
+    const int ss = cairo_image_surface_get_stride(src);
+    unsigned char* ob = cairo_image_surface_get_data(out);
+    const int os = cairo_image_surface_get_stride(out);
+    for (int y = 0; y < h; ++y) {
+        auto* srow = reinterpret_cast<const std::uint32_t*>(sb + y * ss);
+        for (int x = 0; x < w; ++x) ob[y * os + x] = static_cast<unsigned char>(srow[x] >> 24);
+    }
+    std::vector<std::uint8_t> tmp;
+    for (int p = 0; p < passes; ++p) {
+        for (int y = 0; y < h; ++y) boxPass(ob + y * os, w, 1, radiusX, tmp);
+        for (int x = 0; x < w; ++x) boxPass(ob + x, h, os, radiusY, tmp);
+    }
+    if (strength != 1.0)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) ob[y * os + x] = clampByte(ob[y * os + x] * strength);
+    cairo_surface_mark_dirty(out);
+    return out;
+}
+
+}  // namespace rt

@@ -1,0 +1,476 @@
+#include "runtime/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/Text.h"
+#include "runtime/render/GraphicsCairo.h"
+#include "runtime/render/PixelOps.h"
+
+namespace rt {
+
+namespace {
+
+Rect intersect(const Rect& a, const Rect& b) {
+    if (a.isEmpty() || b.isEmpty()) return Rect::empty();
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    double r = std::min(a.right(), b.right()), btm = std::min(a.bottom(), b.bottom());
+    if (r <= l || btm <= t) return Rect::empty();
+    return {l, t, r - l, btm - t};
+}
+
+// Smallest whole-pixel rectangle holding r; geometry never paints past its exact extent.
+Rect pixelRect(const Rect& r) {
+    if (r.isEmpty()) return r;
+    double l = std::floor(r.x + 1e-6), t = std::floor(r.y + 1e-6);
+    double rr = std::ceil(r.right() - 1e-6), b = std::ceil(r.bottom() - 1e-6);
+    return {l, t, std::max(0.0, rr - l), std::max(0.0, b - t)};
+}
+
+bool hasArea(const Rect& r) { return !r.isEmpty() && r.width > 0 && r.height > 0; }
+
+bool drawable(const DisplayObject& o) { return o.visible && o.alpha > 0 && !o.isMask(); }
+
+bool invisibleByColor(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+Matrix linearPart(const Matrix& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
+
+void setDeviceMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+// Local bounds of a leaf's drawing (empty for objects that draw nothing themselves).
+Rect leafBounds(const DisplayObject& o) {
+    if (auto* s = dynamic_cast<const Shape*>(&o)) return s->graphics.bounds();
+    // Text extents come from glyph metrics: one pixel of slack for antialiasing.
+    if (auto* t = dynamic_cast<const Text*>(&o)) return t->paintBounds().inflated(1);
+    if (auto* b = dynamic_cast<const Bitmap*>(&o)) return b->contentBounds();
+    return Rect::empty();
+}
+
+bool isLeaf(const DisplayObject& o) {
+    return dynamic_cast<const Shape*>(&o) || dynamic_cast<const Text*>(&o) || dynamic_cast<const Bitmap*>(&o);
+}
+
+std::uint64_t contentKey(const DisplayObject& o) {
+    if (auto* t = dynamic_cast<const Text*>(&o)) return t->styleKey();
+    if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+        if (!b->bitmapData) return 0;
+        return (reinterpret_cast<std::uintptr_t>(b->bitmapData.get()) * 31 + b->bitmapData->version()) * 2 +
+               (b->smoothing ? 1 : 0);
+    }
+    return 0;
+}
+
+// Draws a leaf in cr's current user space. Shapes take ct into their colours; for
+// other leaves the caller transforms pixels.
+void paintLeaf(cairo_t* cr, const DisplayObject& o, const ColorTransform* ct, double alpha) {
+    if (auto* s = dynamic_cast<const Shape*>(&o)) {
+        paintGraphics(cr, s->graphics, ct, alpha);
+    } else if (auto* t = dynamic_cast<const Text*>(&o)) {
+        t->paint(cr, alpha);
+    } else if (auto* b = dynamic_cast<const Bitmap*>(&o); b && b->bitmapData) {
+        cairo_set_source_surface(cr, b->bitmapData->surface(), 0, 0);
+        cairo_pattern_t* pat = cairo_get_source(cr);
+        cairo_pattern_set_filter(pat, b->smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        // Padding keeps the edges crisp; the rectangle bounds the picture.
+        cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+        cairo_rectangle(cr, 0, 0, b->bitmapData->width(), b->bitmapData->height());
+        if (alpha >= 1) {
+            cairo_fill(cr);
+        } else {
+            cairo_save(cr);
+            cairo_clip(cr);
+            cairo_paint_with_alpha(cr, alpha);
+            cairo_restore(cr);
+        }
+    }
+}
+
+// How a filter spreads the object's alpha, in device pixels.
+struct BlurSpec {
+    int rx, ry, passes;
+    double dx, dy;
+    double extentX() const { return passes * rx + std::abs(dx) + 1; }
+    double extentY() const { return passes * ry + std::abs(dy) + 1; }
+};
+
+BlurSpec blurSpec(const Filter& f, double sx, double sy) {
+    auto radius = [](double blur, double scale) { return std::max(0, int(std::lround(blur * scale / 2))); };
+    if (auto* g = std::get_if<GlowFilter>(&f)) return {radius(g->blurX, sx), radius(g->blurY, sy), 2, 0, 0};
+    const auto& d = std::get<DropShadowFilter>(f);
+    double rad = d.angle * M_PI / 180.0;
+    return {radius(d.blurX, sx), radius(d.blurY, sy), std::clamp(d.quality, 1, 3), std::cos(rad) * d.distance * sx,
+            std::sin(rad) * d.distance * sy};
+}
+
+Rect withFilterMargins(Rect r, const FilterList& filters, double sx, double sy) {
+    for (const auto& f : filters) {
+        BlurSpec b = blurSpec(f, sx, sy);
+        if (r.isEmpty()) return r;
+        r = Rect{r.x - b.extentX(), r.y - b.extentY(), r.width + 2 * b.extentX(), r.height + 2 * b.extentY()};
+    }
+    return r;
+}
+
+// A new ARGB32 surface covering `area` of device space (device offset set accordingly).
+cairo_surface_t* deviceSurface(const Rect& area) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
+    cairo_surface_set_device_offset(s, -area.x, -area.y);
+    return s;
+}
+
+// The object's pixels `src` with one filter applied, as a new surface of the same area.
+cairo_surface_t* applyFilter(cairo_surface_t* src, const Rect& area, const Filter& f, double sx, double sy) {
+    BlurSpec b = blurSpec(f, sx, sy);
+    std::uint32_t color;
+    double alpha, strength;
+    bool knockout = false;
+    if (auto* g = std::get_if<GlowFilter>(&f)) {
+        color = g->color, alpha = g->alpha, strength = g->strength, knockout = g->knockout;
+    } else {
+        const auto& d = std::get<DropShadowFilter>(f);
+        color = d.color, alpha = d.alpha, strength = d.strength;
+    }
+    cairo_surface_t* spread = blurredAlpha(src, b.rx, b.ry, b.passes, strength);
+    cairo_surface_set_device_offset(spread, -area.x, -area.y);
+    cairo_surface_t* out = deviceSurface(area);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
+                          std::clamp(alpha, 0.0, 1.0));
+    cairo_mask_surface(cr, spread, b.dx, b.dy);
+    // The object sits on its glow or shadow; a knockout leaves only the glow around it.
+    cairo_set_operator(cr, knockout ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(spread);
+    return out;
+}
+
+// Reads cr's clip as a device-space rectangle.
+Rect deviceClip(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_restore(cr);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+Matrix Renderer::stretch(const Stage& stage, int width, int height) {
+    double sw = stage.stageWidth() > 0 ? stage.stageWidth() : 1, sh = stage.stageHeight() > 0 ? stage.stageHeight() : 1;
+    return Matrix::scaling(width / sw, height / sh);
+}
+
+void Renderer::setCaching(bool on) {
+    caching_ = on;
+    if (!on) cache_.clear();
+}
+
+void Renderer::render(Stage& stage, cairo_surface_t* target) {
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
+                          (background & 0xFF) / 255.0, (background >> 24) / 255.0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+
+    const Matrix base = stretch(stage, w, h);
+    Rect layout = intersect(pixelRect(base.apply(Rect{0, 0, stage.stageWidth(), stage.stageHeight()})),
+                            Rect{0, 0, double(w), double(h)});
+    if (hasArea(layout)) {
+        cairo_rectangle(cr, layout.x, layout.y, layout.width, layout.height);
+        cairo_clip(cr);
+        // Big enough for a full-window background twice over, small enough to bound a zoomed leaf.
+        Pass p{cr, layout, &stage, base, base.a, base.d, std::max(4.0e6, 2.0 * w * h)};
+        drawFrom(p, stage, base, ColorTransform{}, 1.0, ContentOnly);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    cache_.endFrame();
+}
+
+void Renderer::renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, const ColorTransform* ct) {
+    Rect clip = deviceClip(cr);
+    if (!hasArea(clip)) return;
+    double sx = std::hypot(base.a, base.b), sy = std::hypot(base.c, base.d);
+    Pass p{cr, clip, &o, base, sx, sy, std::max(4.0e6, 2.0 * clip.width * clip.height)};
+    cairo_save(cr);
+    drawFrom(p, o, base, ct ? *ct : ColorTransform{}, 1.0, ContentOnly);
+    cairo_restore(cr);
+}
+
+void Renderer::drawChild(Pass& p, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt,
+                         double parentAlpha) {
+    if (!drawable(o)) return;
+    const Matrix m = parentM * o.matrix();
+    if (!m.invertible()) return;
+    const ColorTransform ct = o.colorTransform.isIdentity() ? parentCt : parentCt.concat(o.colorTransform);
+    if (invisibleByColor(ct)) return;
+    drawFrom(p, o, m, ct, parentAlpha * std::min(1.0, o.alpha), WithFilters);
+}
+
+void Renderer::drawFrom(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha, Step step) {
+    switch (step) {
+        case WithFilters:
+            if (!o.filters.empty()) return drawFiltered(p, o, m, ct, alpha);
+            [[fallthrough]];
+        case WithMask:
+            if (o.mask()) return drawMasked(p, o, m, ct, alpha);
+            [[fallthrough]];
+        case WithAlpha:
+            if (alpha < 1 && !isLeaf(o)) {
+                auto* c = dynamic_cast<Container*>(&o);
+                int shown = 0;
+                if (c)
+                    for (auto& k : c->children()) shown += drawable(*k) ? 1 : 0;
+                // A lone child takes the alpha itself; several are composed first.
+                if (shown > 1) return drawGroup(p, o, m, ct, alpha);
+            }
+            [[fallthrough]];
+        case ContentOnly:
+            drawContent(p, o, m, ct, alpha);
+    }
+}
+
+void Renderer::drawContent(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
+    if (isLeaf(o)) drawLeaf(p, o, m, ct, alpha);
+    // No script runs while drawing, so the child list is stable.
+    if (auto* c = dynamic_cast<Container*>(&o))
+        for (auto& k : c->children()) drawChild(p, *k, m, ct, alpha);
+}
+
+Raster Renderer::rasterise(DisplayObject& o, const Matrix& linear, const ColorTransform& ct, bool checkOpaque) const {
+    Raster r;
+    Rect area = pixelRect(linear.apply(leafBounds(o)));
+    if (!hasArea(area)) return r;
+    r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
+    if (cairo_surface_status(r.surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(r.surface);
+        r.surface = nullptr;
+        return r;
+    }
+    r.x = int(area.x);
+    r.y = int(area.y);
+    cairo_t* cr = cairo_create(r.surface);
+    setDeviceMatrix(cr, Matrix::translation(-area.x, -area.y) * linear);
+    const bool shape = dynamic_cast<const Shape*>(&o) != nullptr;
+    paintLeaf(cr, o, shape && !ct.isIdentity() ? &ct : nullptr, 1.0);
+    cairo_destroy(cr);
+    if (!shape) applyColorTransform(r.surface, ct);
+    if (checkOpaque) r.opaque = isOpaque(r.surface);
+    return r;
+}
+
+void Renderer::blit(cairo_t* cr, const Raster& r, double tx, double ty, double alpha) const {
+    const double x = std::round(tx) + r.x, y = std::round(ty) + r.y;
+    const int w = cairo_image_surface_get_width(r.surface), h = cairo_image_surface_get_height(r.surface);
+    cairo_identity_matrix(cr);
+    if (r.opaque && alpha >= 1) {
+        // Nothing shows through an opaque raster: copy instead of blending.
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, r.surface, x, y);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
+    cairo_set_source_surface(cr, r.surface, x, y);
+    if (alpha >= 1) {
+        cairo_paint(cr);
+    } else {
+        cairo_paint_with_alpha(cr, alpha);
+    }
+}
+
+void Renderer::drawLeaf(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
+    const Rect local = leafBounds(o);
+    const Rect device = pixelRect(m.apply(local));
+    if (!hasArea(intersect(device, p.clip))) return;
+    const bool shape = dynamic_cast<const Shape*>(&o) != nullptr;
+    const bool small = device.width * device.height <= p.maxRasterArea;
+
+    if (caching_ && small) {
+        RasterKey key{o.version(), contentKey(o), m.a, m.b, m.c, m.d, ct};
+        const Raster* r = cache_.find(o, key);
+        if (r) {
+            ++stats_.reused;
+        } else {
+            Raster made = rasterise(o, linearPart(m), ct, true);
+            if (!made.surface) return;
+            r = cache_.insert(o, key, made);
+            ++stats_.rasterised;
+        }
+        blit(p.cr, *r, m.tx, m.ty, alpha);
+        return;
+    }
+
+    if (shape || (ct.isIdentity() && (alpha >= 1 || dynamic_cast<const Bitmap*>(&o)))) {
+        setDeviceMatrix(p.cr, m);
+        paintLeaf(p.cr, o, shape && !ct.isIdentity() ? &ct : nullptr, alpha);
+        return;
+    }
+    // Pixels must be transformed, or glyphs (colour emoji too) faded as a whole.
+    if (!small) {
+        // Too big to rasterise whole: only the visible part.
+        Rect area = intersect(device, p.clip);
+        cairo_surface_t* s = deviceSurface(area);
+        cairo_t* cr = cairo_create(s);
+        setDeviceMatrix(cr, m);
+        paintLeaf(cr, o, nullptr, 1.0);
+        cairo_destroy(cr);
+        applyColorTransform(s, ct);
+        cairo_identity_matrix(p.cr);
+        cairo_set_source_surface(p.cr, s, 0, 0);
+        cairo_paint_with_alpha(p.cr, alpha);
+        cairo_surface_destroy(s);
+        return;
+    }
+    Raster temp = rasterise(o, linearPart(m), ct, false);
+    if (!temp.surface) return;
+    blit(p.cr, temp, m.tx, m.ty, alpha);
+    cairo_surface_destroy(temp.surface);
+}
+
+Rect Renderer::visualBounds(const Pass& p, DisplayObject& o, const Matrix& m, bool withOwnEffects) const {
+    Rect r = Rect::empty();
+    if (isLeaf(o)) r = pixelRect(m.apply(leafBounds(o)));
+    if (auto* c = dynamic_cast<Container*>(&o)) {
+        for (auto& k : c->children()) {
+            if (!drawable(*k)) continue;
+            Matrix km = m * k->matrix();
+            if (!km.invertible()) continue;
+            r = r.united(visualBounds(p, *k, km, true));
+        }
+    }
+    if (!withOwnEffects || r.isEmpty()) return r;
+    if (!o.filters.empty()) r = withFilterMargins(r, o.filters, p.filterScaleX, p.filterScaleY);
+    if (DisplayObject* mk = o.mask()) {
+        Matrix mm = maskMatrix(p, *mk);
+        r = mm.invertible() ? intersect(r, visualBounds(p, *mk, mm, false)) : Rect::empty();
+    }
+    return r;
+}
+
+Matrix Renderer::maskMatrix(const Pass& p, const DisplayObject& mask) const {
+    return p.base * mask.transformTo(p.root);
+}
+
+void Renderer::drawGroup(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
+    Rect area = pixelRect(intersect(visualBounds(p, o, m, false), p.clip));
+    if (!hasArea(area)) return;
+    cairo_t* cr = p.cr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    Pass inner = p;
+    inner.clip = area;
+    drawFrom(inner, o, m, ct, 1.0, ContentOnly);
+    cairo_pop_group_to_source(cr);
+    cairo_identity_matrix(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void Renderer::drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
+    DisplayObject& mk = *o.mask();
+    const Matrix mm = maskMatrix(p, mk);
+    if (!mm.invertible()) return;
+    Rect area = pixelRect(intersect(visualBounds(p, mk, mm, false), p.clip));
+    area = pixelRect(intersect(area, visualBounds(p, o, m, false)));
+    if (!hasArea(area)) return;
+
+    cairo_t* cr = p.cr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    Pass inner = p;
+    inner.clip = area;
+
+    // A shape with a single fill masks by its outline: a clip, no intermediate surfaces.
+    auto* shape = dynamic_cast<Shape*>(&mk);
+    bool outline = shape != nullptr;
+    if (shape) {
+        int fills = 0;
+        for (const auto& cmd : shape->graphics.commands()) {
+            if (std::holds_alternative<Graphics::BeginFill>(cmd)) ++fills;
+            if (auto* l = std::get_if<Graphics::SetLine>(&cmd); l && l->style.width > 0) outline = false;
+        }
+        outline = outline && fills == 1;
+    }
+    if (outline) {
+        setDeviceMatrix(cr, mm);
+        visitGraphics(
+            cr, shape->graphics,
+            [&](const Graphics::BeginFill&) {
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                cairo_clip(cr);
+            },
+            [&](const Graphics::LineStyle&) { cairo_new_path(cr); });
+        drawFrom(inner, o, m, ct, alpha, WithAlpha);
+    } else {
+        cairo_push_group(cr);
+        drawFrom(inner, o, m, ct, alpha, WithAlpha);
+        cairo_pattern_t* content = cairo_pop_group(cr);
+        cairo_push_group(cr);
+        // The mask's drawing counts, not its own visibility, alpha or colour.
+        drawFrom(inner, mk, mm, ColorTransform{}, 1.0, ContentOnly);
+        cairo_pattern_t* coverage = cairo_pop_group(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source(cr, content);
+        cairo_mask(cr, coverage);
+        cairo_pattern_destroy(coverage);
+        cairo_pattern_destroy(content);
+    }
+    cairo_restore(cr);
+}
+
+void Renderer::drawFiltered(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
+    const double sx = p.filterScaleX, sy = p.filterScaleY;
+    Rect own = visualBounds(p, o, m, false);
+    if (DisplayObject* mk = o.mask()) {
+        Matrix mm = maskMatrix(p, *mk);
+        own = mm.invertible() ? intersect(own, visualBounds(p, *mk, mm, false)) : Rect::empty();
+    }
+    if (own.isEmpty()) return;
+    // Pixels just outside the clip still spread into it.
+    Rect reach = withFilterMargins(p.clip, o.filters, sx, sy);
+    Rect area = pixelRect(intersect(withFilterMargins(own, o.filters, sx, sy), reach));
+    if (!hasArea(area) || !hasArea(intersect(area, p.clip))) return;
+
+    cairo_surface_t* s = deviceSurface(area);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return;
+    }
+    cairo_t* cr = cairo_create(s);
+    Pass inner = p;
+    inner.cr = cr;
+    inner.clip = area;
+    drawFrom(inner, o, m, ct, 1.0, WithMask);
+    cairo_destroy(cr);
+    for (const auto& f : o.filters) {
+        cairo_surface_t* next = applyFilter(s, area, f, sx, sy);
+        cairo_surface_destroy(s);
+        s = next;
+    }
+    cairo_identity_matrix(p.cr);
+    cairo_set_source_surface(p.cr, s, 0, 0);
+    cairo_paint_with_alpha(p.cr, alpha);
+    cairo_surface_destroy(s);
+}
+
+}  // namespace rt

@@ -1,0 +1,80 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Geometry.h"
+#include "runtime/render/SurfaceCache.h"
+
+namespace rt {
+
+class DisplayObject;
+class Stage;
+
+// Draws display trees with Cairo. Leaves (shapes, texts, bitmaps) are rasterised once
+// per look and device scale and blitted at their position; containers with alpha are
+// composed in a group, masks and filters through temporary surfaces.
+class Renderer {
+public:
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // One whole frame on an ARGB32 image surface: the background colour, then the stage's
+    // layout stretched to the surface (x and y scaled independently), clipped to the layout.
+    void render(Stage& stage, cairo_surface_t* target);
+    // Draws o's drawing and descendants over what cr holds. `base` maps o's coordinates to
+    // cr's device space; o's own transform, alpha, colour, filters, mask and visibility are
+    // not applied (ct, if given, stands for its colour).
+    void renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, const ColorTransform* ct = nullptr);
+
+    // The layout-to-target transform of render(): exact fit.
+    static Matrix stretch(const Stage& stage, int width, int height);
+
+    // Off: every leaf is drawn from scratch each time (and the cache is emptied).
+    void setCaching(bool on);
+    bool caching() const { return caching_; }
+    SurfaceCache& cache() { return cache_; }
+
+    // ARGB painted behind the stage.
+    std::uint32_t background = 0xFF000000;
+
+    struct Stats {
+        std::uint64_t rasterised = 0;  // leaf rasters made for the cache
+        std::uint64_t reused = 0;      // leaf rasters found in the cache
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    // One traversal: the surface drawn on and what is known of its clip, in device pixels.
+    struct Pass {
+        cairo_t* cr;
+        Rect clip;
+        const DisplayObject* root;
+        Matrix base;
+        double filterScaleX, filterScaleY;
+        double maxRasterArea;
+    };
+    enum Step { WithFilters, WithMask, WithAlpha, ContentOnly };
+
+    void drawChild(Pass& p, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt, double parentAlpha);
+    void drawFrom(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha, Step step);
+    void drawContent(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+    void drawLeaf(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+    void drawGroup(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+    void drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+    void drawFiltered(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+
+    // Device-space bounds of what o can paint under m (own filters and mask if asked).
+    Rect visualBounds(const Pass& p, DisplayObject& o, const Matrix& m, bool withOwnEffects) const;
+    Matrix maskMatrix(const Pass& p, const DisplayObject& mask) const;
+    Raster rasterise(DisplayObject& o, const Matrix& linear, const ColorTransform& ct, bool checkOpaque) const;
+    void blit(cairo_t* cr, const Raster& r, double tx, double ty, double alpha) const;
+
+    SurfaceCache cache_;
+    bool caching_ = true;
+    Stats stats_;
+};
+
+}  // namespace rt

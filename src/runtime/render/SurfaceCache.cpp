@@ -1,0 +1,98 @@
+#include "runtime/render/SurfaceCache.h"
+
+#include <algorithm>
+
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+
+namespace {
+std::size_t sizeOf(const Raster& r) {
+    if (!r.surface) return 0;
+    return std::size_t(cairo_image_surface_get_stride(r.surface)) * std::size_t(cairo_image_surface_get_height(r.surface));
+}
+}  // namespace
+
+SurfaceCache::~SurfaceCache() { clear(); }
+
+void SurfaceCache::drop(Entry& e) {
+    bytes_ -= sizeOf(e.raster);
+    if (e.raster.surface) cairo_surface_destroy(e.raster.surface);
+    e.raster.surface = nullptr;
+}
+
+const Raster* SurfaceCache::find(DisplayObject& o, const RasterKey& key) {
+    auto it = map_.find(&o);
+    if (it == map_.end()) return nullptr;
+    for (auto& e : it->second) {
+        // A dead object's address can be reused by a new one: its entries never match.
+        if (e.object.get() != &o || !(e.key == key)) continue;
+        e.lastUsed = frame_;
+        return &e.raster;
+    }
+    return nullptr;
+}
+
+const Raster* SurfaceCache::insert(DisplayObject& o, const RasterKey& key, Raster r) {
+    auto& list = map_[&o];
+    // Older drawings of this object (or of a dead one at this address) never match again.
+    std::erase_if(list, [&](Entry& e) {
+        bool stale = e.object.get() != &o || e.key.version != key.version || e.key.content != key.content;
+        if (stale) drop(e);
+        return stale;
+    });
+    while (list.size() >= maxPerObject) {
+        auto oldest = std::min_element(list.begin(), list.end(),
+                                       [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
+        drop(*oldest);
+        list.erase(oldest);
+    }
+    bytes_ += sizeOf(r);
+    list.push_back(Entry{WeakRef<DisplayObject>(&o), key, r, frame_});
+    const Raster* result = &list.back().raster;
+    return result;
+}
+
+void SurfaceCache::endFrame() {
+    for (auto it = map_.begin(); it != map_.end();) {
+        std::erase_if(it->second, [&](Entry& e) {
+            bool idle = !e.object || frame_ - e.lastUsed >= std::uint64_t(maxIdleFrames);
+            if (idle) drop(e);
+            return idle;
+        });
+        it = it->second.empty() ? map_.erase(it) : std::next(it);
+    }
+    trimToBudget();
+    ++frame_;
+}
+
+void SurfaceCache::trimToBudget() {
+    while (bytes_ > budgetBytes) {
+        Entry* oldest = nullptr;
+        std::vector<Entry>* owner = nullptr;
+        for (auto& [key, list] : map_)
+            for (auto& e : list)
+                if (!oldest || e.lastUsed < oldest->lastUsed) {
+                    oldest = &e;
+                    owner = &list;
+                }
+        if (!oldest) return;
+        drop(*oldest);
+        owner->erase(owner->begin() + (oldest - owner->data()));
+    }
+}
+
+void SurfaceCache::clear() {
+    for (auto& [key, list] : map_)
+        for (auto& e : list) drop(e);
+    map_.clear();
+    bytes_ = 0;
+}
+
+std::size_t SurfaceCache::entries() const {
+    std::size_t n = 0;
+    for (auto& [key, list] : map_) n += list.size();
+    return n;
+}
+
+}  // namespace rt

@@ -1,0 +1,73 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/core/Ref.h"
+#include "runtime/display/ColorTransform.h"
+
+namespace rt {
+
+class DisplayObject;
+
+// A leaf's drawing rasterised at device resolution, placed relative to the leaf's
+// device-space origin (its translation, rounded to whole pixels).
+struct Raster {
+    cairo_surface_t* surface = nullptr;
+    int x = 0, y = 0;
+    bool opaque = false;
+};
+
+// Everything a leaf's pixels depend on, apart from where they are blitted.
+struct RasterKey {
+    std::uint64_t version = 0;
+    std::uint64_t content = 0;  // extra identity (text style, bitmap data version)
+    double a = 1, b = 0, c = 0, d = 1;  // device-space linear part
+    ColorTransform ct;
+    bool operator==(const RasterKey&) const = default;
+};
+
+// Rasters of leaves, found by object and key. Entries unused for a few frames are
+// dropped, and the oldest go first when the byte budget is exceeded.
+class SurfaceCache {
+public:
+    SurfaceCache() = default;
+    ~SurfaceCache();
+    SurfaceCache(const SurfaceCache&) = delete;
+    SurfaceCache& operator=(const SurfaceCache&) = delete;
+
+    const Raster* find(DisplayObject& o, const RasterKey& key);
+    // Takes ownership of r.surface.
+    const Raster* insert(DisplayObject& o, const RasterKey& key, Raster r);
+    // Ends a frame: drops entries idle for more than maxIdleFrames, then trims to budget.
+    void endFrame();
+    void clear();
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t entries() const;
+    std::uint64_t frame() const { return frame_; }
+
+    int maxIdleFrames = 8;
+    std::size_t budgetBytes = std::size_t(256) << 20;
+    // Rasters per object kept at once (an object drawn at two scales, in a bitmap and on screen).
+    std::size_t maxPerObject = 4;
+
+private:
+    struct Entry {
+        WeakRef<DisplayObject> object;
+        RasterKey key;
+        Raster raster;
+        std::uint64_t lastUsed = 0;
+    };
+    void drop(Entry& e);
+    void trimToBudget();
+
+    std::unordered_map<const DisplayObject*, std::vector<Entry>> map_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace rt

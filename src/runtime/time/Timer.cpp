@@ -1,0 +1,110 @@
+#include "runtime/time/Timer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "runtime/core/Context.h"
+#include "runtime/core/Log.h"
+#include "runtime/time/Ticker.h"
+
+namespace rt {
+
+namespace {
+bool validDelay(double ms) { return !std::isnan(ms) && ms >= 0; }
+}  // namespace
+
+Timer::Timer(double delayMs, int repeatCount, EventDispatcher* owner)
+    : ticker_(ctx().ticker()), owner_(owner), hasOwner_(owner != nullptr) {
+    setDelay(delayMs);
+    setRepeatCount(repeatCount);
+}
+
+void Timer::start() {
+    if (running_ || ownerGone()) return;
+    if (repeatCount_ > 0 && count_ >= repeatCount_) count_ = 0;
+    running_ = true;
+    ++generation_;
+    baseMs_ = ticker_.timeMs();
+    firesSinceBase_ = 0;
+    schedule(false);
+}
+
+void Timer::stop() {
+    Ref<Timer> keep(this);
+    halt();
+}
+
+void Timer::reset() {
+    Ref<Timer> keep(this);
+    halt();
+    count_ = 0;
+}
+
+bool Timer::running() const { return running_ && !ownerGone(); }
+
+void Timer::setDelay(double ms) {
+    if (!validDelay(ms)) {
+        Log::warn("Timer: delay " + std::to_string(ms) + " ms refused");
+        return;
+    }
+    delay_ = ms;
+    if (!running_) return;
+    Ref<Timer> keep(this);
+    halt();
+    start();
+}
+
+void Timer::setRepeatCount(int n) {
+    repeatCount_ = n > 0 ? n : 0;
+    if (running_ && repeatCount_ > 0 && count_ >= repeatCount_) stop();
+}
+
+void Timer::schedule(bool nextTick) {
+    double due = baseMs_ + delay_ * double(firesSinceBase_ + 1);
+    // After a dropped backlog the next fire waits for a later tick, even with a zero delay.
+    if (nextTick) due = std::max(due, std::nextafter(ticker_.timeMs(), std::numeric_limits<double>::infinity()));
+    dueId_ = ticker_.addDue(
+        due, [self = Ref<Timer>(this), generation = generation_] { self->fire(generation); },
+        owner_.get());
+}
+
+void Timer::fire(std::uint64_t generation) {
+    dueId_ = 0;
+    if (generation != generation_ || !running_) return;
+    const auto tick = ticker_.tickCount();
+    if (tick != fireTick_) {
+        fireTick_ = tick;
+        firesThisTick_ = 0;
+    }
+    ++firesThisTick_;
+    ++count_;
+    ++firesSinceBase_;
+    TimerEvent e(TimerEvent::TIMER);
+    dispatchEvent(e);
+    if (generation != generation_) return;  // the handler stopped, reset or restarted it
+    if (repeatCount_ > 0 && count_ >= repeatCount_) {
+        halt();
+        TimerEvent done(TimerEvent::TIMER_COMPLETE);
+        dispatchEvent(done);
+        return;
+    }
+    const bool capped = firesThisTick_ >= kMaxFiresPerTick;
+    if (capped) {
+        baseMs_ = ticker_.timeMs();
+        firesSinceBase_ = 0;
+    }
+    schedule(capped);
+}
+
+void Timer::halt() {
+    if (dueId_ != 0) ticker_.cancelDue(dueId_);
+    dueId_ = 0;
+    running_ = false;
+    ++generation_;
+}
+
+bool Timer::ownerGone() const { return rt::ownerGone(owner_, hasOwner_); }
+
+}  // namespace rt

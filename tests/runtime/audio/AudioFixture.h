@@ -1,0 +1,62 @@
+#pragma once
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/audio/SoundMixer.h"
+#include "runtime/core/Log.h"
+
+namespace audiotest {
+
+constexpr int kRate = rt::SoundMixer::kSampleRate;
+
+// A stereo sine with the same signal on both sides.
+inline rt::Ref<rt::SoundAsset> sine(const std::string& name, double hz, double amplitude, double seconds) {
+    const auto frames = static_cast<std::size_t>(std::lround(seconds * kRate));
+    std::vector<float> s(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i)
+        s[2 * i] = s[2 * i + 1] = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hz * double(i) / kRate));
+    return rt::make<rt::SoundAsset>(name, std::move(s));
+}
+
+// Left and right channels held at constant values, for exact level checks.
+inline rt::Ref<rt::SoundAsset> constant(const std::string& name, float left, float right, double seconds) {
+    const auto frames = static_cast<std::size_t>(std::lround(seconds * kRate));
+    std::vector<float> s(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i) {
+        s[2 * i] = left;
+        s[2 * i + 1] = right;
+    }
+    return rt::make<rt::SoundAsset>(name, std::move(s));
+}
+
+inline double rms(const std::vector<float>& v) {
+    double sum = 0;
+    for (float x : v) sum += double(x) * x;
+    return v.empty() ? 0 : std::sqrt(sum / double(v.size()));
+}
+
+inline std::vector<float> renderBlock(rt::SoundMixer& mixer, int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2, 99.0f);
+    mixer.render(out.data(), frames);
+    return out;
+}
+
+// Collects warning lines for the lifetime of the object.
+class WarningCapture {
+public:
+    WarningCapture() {
+        previous_ = rt::Log::setSink([this](rt::LogLevel level, std::string_view line) {
+            if (level == rt::LogLevel::Warning) lines.emplace_back(line);
+        });
+    }
+    ~WarningCapture() { rt::Log::setSink(std::move(previous_)); }
+    std::vector<std::string> lines;
+
+private:
+    rt::Log::Sink previous_;
+};
+
+}  // namespace audiotest
