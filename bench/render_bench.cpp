@@ -1,36 +1,44 @@
-// Tick plus draw of a busy screen: gradient shapes, big letters, emoji pictures and a
-// full-stage circular mask, at the layout size and at 1920 x 1080, cached and uncached.
+// Tick plus draw of a busy screen: 40 gradient shapes, 10 large letters, 5 emoji
+// pictures and a full-stage circular mask (the iris), at the layout size and at
+// 1920 x 1080, with the renderer's cache on and off.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 
 #include <cmath>
 #include <string>
+#include <cstdlib>
 
+#include "art/Letters.h"
+#include "art/Paint.h"
+#include "art/Palette.h"
+#include "art/Pictures.h"
 #include "runtime/core/Context.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "runtime/display/Text.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/time/Ticker.h"
+
+// Fontconfig keeps its caches to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
 using namespace rt;
 
-const char* kPictures[] = {"\xF0\x9F\x8D\x8E\xEF\xB8\x8F", "\xF0\x9F\xA6\x8E\xEF\xB8\x8F", "\xF0\x9F\x90\xB8\xEF\xB8\x8F",
-                           "\xF0\x9F\x8C\x9E\xEF\xB8\x8F", "\xF0\x9F\x9A\x82\xEF\xB8\x8F"};
+constexpr const char* kPictures[] = {"apple", "iquana", "frog", "sun", "engine"};
 
 Ref<Shape> gradientBlob(int i) {
     auto s = make<Shape>();
-    double r = 30 + (i * 37) % 70;
-    s->graphics.lineStyle(4, 0x553311);
-    s->graphics.beginRadialGradient({{0, 0xFFF3A0}, {1, std::uint32_t(0x40A0FF + i * 0x050301)}}, 0, 0, r, -r / 3, -r / 3);
+    const double r = 30 + (i * 37) % 70;
+    const art::Rgb colour = art::kRainbow[i % art::kRainbow.size()];
+    art::outlineFor(s->graphics, colour, 4);
+    art::puffyFill(s->graphics, colour, {-r, -r, 2 * r, 2 * r});
     if (i % 2) {
         s->graphics.drawCircle(0, 0, r);
     } else {
-        s->graphics.drawRoundRect(-r, -r * 0.7, 2 * r, 1.4 * r, r / 2);
+        s->graphics.drawRoundRect(-r, -r * 0.7, 2 * r, 1.4 * r, r);
     }
     s->graphics.endFill();
     s->x = (i * 97) % 800;
@@ -38,26 +46,28 @@ Ref<Shape> gradientBlob(int i) {
     return s;
 }
 
-// Builds the screen; an enter-frame listener moves things about as a lively screen does.
+// The screen under an iris; an enter-frame listener moves a third of its children
+// each tick, as a lively screen does.
 Ref<Container> busyScreen(Stage& stage) {
     auto screen = make<Container>();
     auto bg = make<Shape>();
     bg->graphics.beginLinearGradient({{0, 0x8FD3FF}, {0.7, 0xE0F4FF}, {0.71, 0x7CCB5A}, {1, 0x4E9E3A}}, 0, 0, 0, 480);
     bg->graphics.drawRect(0, 0, 800, 480);
+    bg->graphics.endFill();
     screen->addChild(bg);
-    for (int i = 0; i < 39; ++i) screen->addChild(gradientBlob(i));
-    for (int i = 0; i < 10; ++i) {
-        auto t = make<Text>(std::string(1, char('A' + i * 2)), 200, 0xE84A5F);
-        t->outlineWidth = 4;
-        t->restyle();
-        t->x = 20 + i * 78;
-        t->y = i % 2 ? 200 : 20;
-        screen->addChild(t);
+    const char* skip = std::getenv("SKIP"); std::string sk = skip ? skip : "";
+    if (sk.find('b') != std::string::npos) bg->visible = false;
+    if (sk.find('s') == std::string::npos) for (int i = 0; i < 39; ++i) screen->addChild(gradientBlob(i));
+    for (int i = 0; i < (sk.find('l') != std::string::npos ? 0 : 10); ++i) {
+        auto letter = art::letterShape(std::string(1, char('A' + i * 2)), 150, {art::kRainbow[i % 8]});
+        letter->x = 60 + i * 75;
+        letter->y = i % 2 ? 270 : 110;
+        screen->addChild(letter);
     }
-    for (int i = 0; i < 5; ++i) {
-        auto p = make<Text>(kPictures[i], 110);
-        p->x = 40 + i * 150;
-        p->y = 330;
+    for (int i = 0; i < (sk.find('p') != std::string::npos ? 0 : 5); ++i) {
+        auto p = art::picture(kPictures[i], 120);
+        p->x = 100 + i * 150;
+        p->y = 390;
         screen->addChild(p);
     }
     auto iris = make<Shape>();
@@ -66,8 +76,8 @@ Ref<Container> busyScreen(Stage& stage) {
     iris->graphics.endFill();
     stage.addChild(screen);
     stage.addChild(iris);
-    screen->setMask(iris);
-    screen->addEventListener(events::ENTER_FRAME, [s = screen.get()](Event&) {
+    if (sk.find('m') == std::string::npos) screen->setMask(iris); else iris->visible = false;
+    if (sk.find('t') == std::string::npos) screen->addEventListener(events::ENTER_FRAME, [s = screen.get()](Event&) {
         for (int i = 1; i < s->numChildren(); i += 3) {
             DisplayObject* o = s->getChildAt(i);
             o->x = std::fmod(o->x + 3, 800.0);
@@ -89,11 +99,16 @@ void BM_BusyFrame(benchmark::State& state) {
         ctx.ticker().tick();
         renderer.render(ctx.stage(), target);
     }
+    const auto before = renderer.stats();
     for (auto _ : state) {
         ctx.ticker().tick();
         renderer.render(ctx.stage(), target);
     }
+    const double frames = double(state.iterations());
     state.counters["cacheMB"] = double(renderer.cache().bytes()) / (1 << 20);
+    state.counters["rastersPerFrame"] = double(renderer.stats().rasterised - before.rasterised) / frames;
+    state.counters["reusedPerFrame"] = double(renderer.stats().reused - before.reused) / frames;
+    state.counters["blitMpxPerFrame"] = double(renderer.stats().blitPixels - before.blitPixels) / frames / 1e6;
     cairo_surface_destroy(target);
 }
 

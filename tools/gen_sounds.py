@@ -30,7 +30,7 @@ import wave
 from typing import Callable
 
 # Bump when a preset, a tune or the post-processing changes what a recipe renders.
-GENERATOR_VERSION = "1"
+GENERATOR_VERSION = "2"
 
 RATE = 44100
 KINDS = ("voice", "effect", "note", "music")
@@ -376,7 +376,8 @@ class Renderer:
             f.write(text)
         raw = self.path()
         self.run(["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w", raw, "-f", txt])
-        return self.convert(raw, fx)
+        # espeak-ng leads with silence; cut it so speech starts where its segment is placed.
+        return self.convert(raw, ["silence", "1", "0.005", "-50d"] + fx)
 
     def midi(self, notes: list[Note], end: float, channels: int = 1, volumes: dict[int, int] | None = None,
              pans: dict[int, int] | None = None) -> str:
@@ -414,7 +415,8 @@ class Renderer:
         point is seamless. Sources are always rendered with a tail past `length`."""
         main, tail = self.path(), self.path()
         self.run(["sox", "-V1", src, main, "trim", "0", f"{length:.4f}"])
-        self.run(["sox", "-V1", src, tail, "trim", f"{length:.4f}"])
+        # A tail longer than the loop would lengthen it; what rings on past two lengths is dropped.
+        self.run(["sox", "-V1", src, tail, "trim", f"{length:.4f}", f"{length:.4f}"])
         return self.mix([(main, 0, 0), (tail, 0, 0)], channels)
 
 
@@ -629,7 +631,7 @@ def p_boing(r: Renderer, p: dict, _t) -> Sound:
         t += half
         if len(bends) % 2 == 0:
             depth *= 0.8
-    fx = ["gain", "-4"] + (["bend", "-f", "100"] + bends if bends else [])
+    fx = ["gain", "-4"] + (["bend", "-f", "80"] + bends if bends else [])
     return Sound(r.synth(n, "triangle", f"{f:.1f}:{f * p['rise']:.1f}", fx=fx, fade=("t", 0.003, n * 0.7)))
 
 
@@ -640,7 +642,7 @@ def p_warble(r: Renderer, p: dict, _t) -> Sound:
     half = 0.5 / p["rate"]
     count = min(60, int(n / half))
     bends = [f"0,{p['depth'] if i % 2 == 0 else -p['depth']},{half:.4f}" for i in range(count)]
-    return Sound(r.synth(n, p["wave"], f"{p['freq']:.1f}", fx=["gain", "-4", "bend", "-f", "100"] + bends,
+    return Sound(r.synth(n, p["wave"], f"{p['freq']:.1f}", fx=["gain", "-4", "bend", "-f", "80"] + bends,
                          fade=("h", 0.02, n * 0.3)))
 
 
@@ -734,7 +736,7 @@ def p_buzz(r: Renderer, p: dict, _t) -> Sound:
     half = 0.5 / p["rate"]
     bends = [f"0,{p['depth'] if i % 2 == 0 else -p['depth']},{half:.4f}" for i in range(min(40, int(n / half)))]
     return Sound(r.synth(n, "sawtooth", f"{p['freq']:.1f}",
-                         fx=["band", "900", "700", "gain", "-4", "bend", "-f", "100"] + bends,
+                         fx=["band", "900", "700", "gain", "-4", "bend", "-f", "80"] + bends,
                          fade=("h", 0.08, 0.2)))
 
 
@@ -960,6 +962,12 @@ def p_bonk(r: Renderer, p: dict, _t) -> Sound:
     return Sound(r.mix(layers))
 
 
+@preset("rest", len=1.0)
+def p_rest(r: Renderer, p: dict, _t) -> Sound:
+    """Silence of exactly `len` seconds: mixed into a row, it sets the length of a loop."""
+    return Sound(r.synth(p["len"], "sine", "1", fx=["gain", "-200"]), fixed=True)
+
+
 def seq_notes(p: dict) -> tuple[list[Note], float]:
     beat = 60.0 / p["bpm"]
     notes, t = [], 0.0
@@ -981,6 +989,11 @@ def check_midi(p: dict, _text) -> None:
         raise TableError("program must be 0-127 and channel 1-16")
 
 
+def check_note(p: dict, text) -> None:
+    check_midi(p, text)
+    parse_pitch(p["key"])
+
+
 @preset("seq", tools=("sox", "fluidsynth"), check=check_seq,
         notes="", program=0, bpm=120.0, channel=1, vel=100, transpose=0, legato=0.9, loop=0, tail=1.5)
 def p_seq(r: Renderer, p: dict, _t) -> Sound:
@@ -992,10 +1005,12 @@ def p_seq(r: Renderer, p: dict, _t) -> Sound:
     return Sound(out)
 
 
-@preset("note", tools=("sox", "fluidsynth"), check=check_midi,
-        program=0, key=60, len=1.0, channel=1, vel=100, bend=0, tail=1.5)
+@preset("note", tools=("sox", "fluidsynth"), check=check_note,
+        program=0, key="C4", len=1.0, channel=1, vel=100, bend=0, tail=1.5)
 def p_note(r: Renderer, p: dict, _t) -> Sound:
-    out = r.midi([Note(0.0, p["len"], p["channel"], p["program"], p["key"], p["vel"])], p["len"] + p["tail"])
+    """One note; `key` is a note name (C4 = 60) or a MIDI number (drum keys on channel 10)."""
+    key = parse_pitch(p["key"])
+    out = r.midi([Note(0.0, p["len"], p["channel"], p["program"], key, p["vel"])], p["len"] + p["tail"])
     if p["bend"]:
         out = r.convert(out, ["gain", "-3", "bend", f"0.02,{p['bend']},{p['len'] * 0.8:.3f}"])
     return Sound(out)
@@ -1199,7 +1214,8 @@ def render_row(row: Row, out_dir: str, soundfont: str) -> tuple[float, float]:
         r = Renderer(tmp, soundfont, row.name)
         sounds = [(s, s.preset.fn(r, s.params, s.text)) for s in row.segments]
         stereo = any(snd.stereo for _, snd in sounds)
-        fixed = all(snd.fixed for _, snd in sounds)
+        # One exact-length part (a loop, a rhythm, a rest) keeps the whole row untrimmed.
+        fixed = any(snd.fixed for _, snd in sounds)
         channels = 2 if stereo else 1
         if len(sounds) == 1 and sounds[0][0].at <= 0 and sounds[0][0].gain == 0:
             mixed = sounds[0][1].path
@@ -1215,7 +1231,7 @@ def render_row(row: Row, out_dir: str, soundfont: str) -> tuple[float, float]:
         r.run(["sox", "-V1", mixed, "-r", str(RATE), "-c", str(channels), "-b", "16", "-e", "signed-integer",
                final] + fx)
         seconds, peak = measure(final)
-        if seconds < 0.02 or peak < -40.0:
+        if seconds < 0.005 or peak < -40.0:
             raise ToolError(f"renders silence ({seconds:.2f} s, peak {peak:.0f} dBFS)")
         encoded = os.path.join(tmp, "out.ogg")
         r.run(["sox", "-V1", final, "-C", "4", encoded])

@@ -43,19 +43,19 @@ void drawSkyGradient(rt::Graphics& g, Rgb top, Rgb bottom, double height) {
 void drawHills(rt::Graphics& g, Rgb far, Rgb near, double baseY) {
     outlineFor(g, far, 3, 0.2);
     verticalFill(g, lighter(far, 0.1), far, baseY - 110, baseY + 40);
-    g.moveTo(0, baseY + 40);
+    g.moveTo(0, kHeight);
     g.lineTo(0, baseY - 40);
     g.cubicCurveTo(120, baseY - 120, 260, baseY - 110, 360, baseY - 40);
     g.cubicCurveTo(450, baseY - 100, 620, baseY - 130, 800, baseY - 50);
-    g.lineTo(800, baseY + 40);
+    g.lineTo(800, kHeight);
     g.endFill();
     outlineFor(g, near, 3, 0.2);
     verticalFill(g, lighter(near, 0.1), near, baseY - 70, baseY + 40);
-    g.moveTo(0, baseY + 40);
+    g.moveTo(0, kHeight);
     g.lineTo(0, baseY - 10);
     g.cubicCurveTo(160, baseY - 70, 340, baseY - 60, 470, baseY - 10);
     g.cubicCurveTo(580, baseY - 50, 700, baseY - 60, 800, baseY - 20);
-    g.lineTo(800, baseY + 40);
+    g.lineTo(800, kHeight);
     g.endFill();
     g.noLine();
 }
@@ -73,6 +73,130 @@ void buildMeadow(rt::Container& c) {
                                       {520, 430, 4}, {640, 455, 0}, {735, 422, 2}};
     constexpr Rgb kPetals[] = {palette::pink, palette::white, palette::violet, palette::red, palette::yellow};
     for (const auto& f : kFlowers) drawFlower(ground, f[0], f[1], 9, kPetals[static_cast<int>(f[2])]);
+}
+
+void drawRainbow(rt::Graphics& g, double cx, double cy, double radius, double band) {
+    // Outermost band first; each inner one covers the rest of the one before.
+    for (std::size_t i = 0; i < kRainbow.size() - 1; ++i) {
+        const double r = radius - i * band;
+        g.lineStyle(band + 0.5, kRainbow[i], 0.85, rt::CapsStyle::None);
+        g.moveTo(cx - r, cy);
+        g.cubicCurveTo(cx - r, cy - r * 1.33, cx + r, cy - r * 1.33, cx + r, cy);
+    }
+    g.noLine();
+}
+
+void drawBird(rt::Graphics& g, double x, double y, double span) {
+    g.lineStyle(std::max(1.5, span * 0.12), 0x3E4A66, 0.8);
+    g.moveTo(x - span / 2, y - span * 0.1);
+    g.curveTo(x - span / 4, y - span * 0.35, x, y);
+    g.curveTo(x + span / 4, y - span * 0.35, x + span / 2, y - span * 0.1);
+    g.noLine();
+}
+
+void buildSky(rt::Container& c) {
+    drawSkyGradient(addShape(c)->graphics, 0x4AA8F0, 0xD8F2FF, kHeight);
+    auto& far = addShape(c)->graphics;
+    drawRainbow(far, 430, 470, 330, 16);
+    drawSun(far, 110, 92, 46);
+    // Clouds at three depths: small and faint far away, big and bright near.
+    constexpr double kFar[][3] = {{300, 70, 90}, {520, 120, 80}, {690, 60, 100}, {230, 220, 70}};
+    for (const auto& k : kFar) drawCloud(far, k[0], k[1], k[2]);
+    constexpr double kBirds[][3] = {{380, 60, 22}, {410, 80, 16}, {600, 190, 18}};
+    for (const auto& b : kBirds) drawBird(far, b[0], b[1], b[2]);
+    auto& near = addShape(c)->graphics;
+    constexpr double kNear[][3] = {{90, 330, 230}, {330, 420, 260}, {610, 360, 240}, {780, 430, 200},
+                                   {-20, 450, 220}, {500, 470, 220}};
+    for (const auto& k : kNear) drawCloud(near, k[0], k[1], k[2]);
+}
+
+void drawWaves(rt::Graphics& g, double y, double wave, double amplitude, Rgb colour, double alpha, double phase) {
+    g.lineStyle(std::max(1.5, amplitude * 0.7), colour, alpha);
+    for (double x = -wave + phase; x < kWidth + wave; x += wave * 2.2) {
+        g.moveTo(x, y);
+        g.curveTo(x + wave / 2, y - amplitude * 2, x + wave, y);
+    }
+    g.noLine();
+}
+
+void buildWater(rt::Container& c) {
+    constexpr double horizon = 210, shore = 400;
+    drawSkyGradient(addShape(c)->graphics, palette::skyTop, palette::skyBottom, horizon + 10);
+    auto& sky = addShape(c)->graphics;
+    drawSun(sky, 680, 70, 40);
+    constexpr double kClouds[][3] = {{170, 70, 150}, {420, 110, 110}, {560, 45, 90}};
+    for (const auto& k : kClouds) drawCloud(sky, k[0], k[1], k[2]);
+    drawBird(sky, 300, 60, 20);
+    drawBird(sky, 330, 78, 14);
+    // An island on the horizon with a palm tree.
+    auto& island = addShape(c)->graphics;
+    outlineFor(island, palette::hill, 3, 0.25);
+    verticalFill(island, lighter(palette::hill, 0.1), palette::grass, horizon - 40, horizon);
+    island.moveTo(470, horizon + 2);
+    island.cubicCurveTo(500, horizon - 46, 620, horizon - 50, 660, horizon + 2);
+    island.endFill();
+    island.lineStyle(7, darker(palette::wood, 0.1));
+    island.moveTo(560, horizon - 34);
+    island.curveTo(566, horizon - 70, 582, horizon - 96);
+    island.noLine();
+    // Fronds: leaves drooping from the crown, each a fat curved blade.
+    constexpr double kCrownX = 582, kCrownY = horizon - 96;
+    for (int i = 0; i < 6; ++i) {
+        const double a = (-175 + i * 34) * 3.14159265358979 / 180;
+        const double tx = kCrownX + 52 * std::cos(a), ty = kCrownY + 26 * std::sin(a) + 22;
+        const double mx = (kCrownX + tx) / 2, my = (kCrownY + ty) / 2;
+        outlineFor(island, palette::green, 2, 0.35);
+        island.beginFill(i % 2 ? palette::green : lighter(palette::green, 0.15));
+        island.moveTo(kCrownX, kCrownY);
+        island.curveTo(mx, my - 20, tx, ty);
+        island.curveTo(mx, my - 2, kCrownX, kCrownY);
+        island.endFill();
+    }
+    island.noLine();
+    island.beginFill(palette::brown);
+    island.drawCircle(kCrownX - 5, kCrownY + 5, 5);
+    island.drawCircle(kCrownX + 5, kCrownY + 6, 5);
+    island.endFill();
+    island.noLine();
+    // The sea, lighter towards the shore, with rows of waves.
+    auto& sea = addShape(c)->graphics;
+    sea.noLine();
+    verticalFill(sea, 0x2F8FE0, 0x64D2E8, horizon, shore);
+    sea.drawRect(0, horizon, kWidth, shore + 20 - horizon);
+    sea.endFill();
+    constexpr double kRows[][3] = {{240, 22, 2.5}, {280, 32, 3.5}, {325, 44, 4.5}, {372, 56, 5.5}};
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        drawWaves(sea, kRows[i][0], kRows[i][1], kRows[i][2], palette::white, 0.55, i % 2 ? kRows[i][1] : 0);
+    // Sand with foam along its edge, a starfish and a shell.
+    auto& beach = addShape(c)->graphics;
+    outlineFor(beach, palette::white, 4, 0.1);
+    beach.beginFill(0xF2FBFF);
+    beach.moveTo(0, shore - 6);
+    for (int i = 0; i < 8; ++i) beach.curveTo(i * 100 + 50, shore - 18 + (i % 2) * 8, i * 100 + 100, shore - 6);
+    beach.lineTo(kWidth, kHeight);
+    beach.lineTo(0, kHeight);
+    beach.endFill();
+    outlineFor(beach, 0xF5D58C, 3, 0.25);
+    verticalFill(beach, 0xFBE3A6, 0xEFC377, shore, kHeight);
+    beach.moveTo(0, shore + 4);
+    for (int i = 0; i < 8; ++i) beach.curveTo(i * 100 + 50, shore - 8 + (i % 2) * 8, i * 100 + 100, shore + 4);
+    beach.lineTo(kWidth, kHeight);
+    beach.lineTo(0, kHeight);
+    beach.endFill();
+    beach.noLine();
+    drawStar(beach, 90, 448, 18, true, palette::orange);
+    outlineFor(beach, palette::pink, 2.5, 0.35);
+    puffyFill(beach, palette::pink, {700, 432, 36, 30});
+    beach.moveTo(700, 460);
+    beach.cubicCurveTo(696, 430, 740, 430, 736, 460);
+    beach.lineTo(700, 460);
+    beach.endFill();
+    beach.lineStyle(2, darker(palette::pink, 0.3));
+    for (double t : {-0.5, 0.0, 0.5}) {
+        beach.moveTo(718, 458);
+        beach.lineTo(718 + t * 26, 439 + std::abs(t) * 6);
+    }
+    beach.noLine();
 }
 
 void buildRoom(rt::Container& c) {
@@ -186,6 +310,24 @@ void buildNight(rt::Container& c) {
     constexpr double kTwinkles[][2] = {{110, 90}, {370, 120}, {450, 30}, {700, 270}, {30, 170}};
     for (const auto& t : kTwinkles) drawSparkle(sky, t[0], t[1], 10, palette::white);
     drawHills(addShape(c)->graphics, 0x2B3F6E, 0x23504A, 420);
+    // A little house on the hill with a warm light in its window.
+    auto& house = addShape(c)->graphics;
+    constexpr double hx = 150, hy = 388;
+    house.beginRadialGradient({{0.0, 0xFFD27A, 0.5}, {1.0, 0xFFD27A, 0}}, hx, hy - 18, 70, hx, hy - 18);
+    house.drawCircle(hx, hy - 18, 70);
+    house.endFill();
+    outlineFor(house, 0x5A4C8C, 2.5, 0.4);
+    house.beginFill(0x5A4C8C);
+    house.drawRoundRect(hx - 34, hy - 44, 68, 50, 8);
+    house.endFill();
+    house.beginFill(0xA34A5C);
+    house.drawPolygon({{hx - 44, hy - 40}, {hx, hy - 78}, {hx + 44, hy - 40}});
+    house.endFill();
+    house.noLine();
+    house.beginFill(0xFFD86B);
+    house.drawRoundRect(hx - 22, hy - 32, 20, 18, 5);
+    house.drawRoundRect(hx + 6, hy - 32, 16, 30, 6);
+    house.endFill();
 }
 
 }  // namespace
@@ -195,7 +337,9 @@ rt::Ref<rt::Container> background(Scene scene) {
     c->mouseChildren = false;
     switch (scene) {
         case Scene::Meadow: buildMeadow(*c); break;
+        case Scene::Sky: buildSky(*c); break;
         case Scene::Room: buildRoom(*c); break;
+        case Scene::Water: buildWater(*c); break;
         case Scene::Night: buildNight(*c); break;
     }
     return c;

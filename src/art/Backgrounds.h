@@ -6,7 +6,9 @@ namespace art {
 
 enum class Scene {
     Meadow,  // sky, sun, clouds, hills and grass
+    Sky,     // open sky: clouds at three depths, a rainbow, the sun; no ground
     Room,    // a playroom: wallpaper, window, bunting, a wooden floor with a rug
+    Water,   // the seaside: sky, a calm sea with waves and an island, a sandy beach
     Night,   // a starry sky with the moon over dark hills
 };
 

@@ -31,7 +31,7 @@ struct Scratch {
 };
 
 // Unhinted, so that an outline scales exactly with its size.
-PangoLayout* makeLayout(cairo_t* cr, std::string_view text, double pixelSize) {
+PangoLayout* makeLayout(cairo_t* cr, std::string_view text, double pixelSize, Weight weight) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     cairo_font_options_t* fo = cairo_font_options_create();
     cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
@@ -41,6 +41,7 @@ PangoLayout* makeLayout(cairo_t* cr, std::string_view text, double pixelSize) {
     pango_layout_context_changed(layout);
     PangoFontDescription* desc = pango_font_description_from_string(kFamily);
     pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
+    pango_font_description_set_weight(desc, weight == Weight::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
@@ -65,12 +66,12 @@ struct Traced {
 };
 
 // The outline in layout coordinates (origin at the layout box's top left).
-Traced trace(std::string_view text, double pixelSize) {
+Traced trace(std::string_view text, double pixelSize, Weight weight) {
     Traced t;
     t.outline.glyph = std::string(text);
     if (text.empty() || !(pixelSize > 0)) return t;
     Scratch s;
-    PangoLayout* layout = makeLayout(s.cr, text, pixelSize);
+    PangoLayout* layout = makeLayout(s.cr, text, pixelSize, weight);
     t.outline.family = usedFamily(layout);
     t.baseline = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
     pango_cairo_layout_path(s.cr, layout);
@@ -121,13 +122,14 @@ Traced trace(std::string_view text, double pixelSize) {
     return t;
 }
 
-// Capital height per pixel of font size, measured once on "H".
-double capHeightPerPixel() {
-    static const double ratio = [] {
-        const double h = trace("H", 100).outline.ink.height;
+// Capital height per pixel of font size, measured once per weight on "H".
+double capHeightPerPixel(Weight weight) {
+    auto measure = [](Weight w) {
+        const double h = trace("H", 100, w).outline.ink.height;
         return h > 0 ? h / 100 : 0.7;
-    }();
-    return ratio;
+    };
+    static const double regular = measure(Weight::Regular), bold = measure(Weight::Bold);
+    return weight == Weight::Bold ? bold : regular;
 }
 
 void translate(GlyphOutline& o, double dx, double dy) {
@@ -148,8 +150,10 @@ void translate(GlyphOutline& o, double dx, double dy) {
     if (!o.ink.isEmpty()) o.ink.x += dx, o.ink.y += dy;
 }
 
+// Code points that are not characters (surrogates, beyond U+10FFFF) give "".
 std::string utf8(char32_t c) {
     std::string s;
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return s;
     if (c < 0x80) {
         s += char(c);
     } else if (c < 0x800) {
@@ -264,8 +268,8 @@ bool GlyphOutline::contains(rt::Point p) const {
     return inside;
 }
 
-GlyphOutline glyphOutline(std::string_view glyph, double size, GlyphAnchor anchor) {
-    Traced t = trace(glyph, size / capHeightPerPixel());
+GlyphOutline glyphOutline(std::string_view glyph, double size, GlyphAnchor anchor, Weight weight) {
+    Traced t = trace(glyph, size / capHeightPerPixel(weight), weight);
     if (t.outline.empty()) {
         if (!glyph.empty()) rt::Log::warn("art: no outline for glyph \"" + std::string(glyph) + "\"");
         return std::move(t.outline);
@@ -277,8 +281,8 @@ GlyphOutline glyphOutline(std::string_view glyph, double size, GlyphAnchor ancho
     return std::move(t.outline);
 }
 
-GlyphOutline glyphOutline(char32_t glyph, double size, GlyphAnchor anchor) {
-    return glyphOutline(utf8(glyph), size, anchor);
+GlyphOutline glyphOutline(char32_t glyph, double size, GlyphAnchor anchor, Weight weight) {
+    return glyphOutline(utf8(glyph), size, anchor, weight);
 }
 
 void addGlyphPath(rt::Graphics& g, const GlyphOutline& outline, rt::Point offset) {
@@ -311,7 +315,7 @@ void letterGraphics(rt::Graphics& g, const GlyphOutline& outline, const LetterSt
 }
 
 void letterGraphics(rt::Graphics& g, std::string_view glyph, double size, const LetterStyle& style) {
-    letterGraphics(g, glyphOutline(glyph, size), style);
+    letterGraphics(g, glyphOutline(glyph, size, GlyphAnchor::InkCentre, style.weight), style);
 }
 
 rt::Ref<rt::Shape> letterShape(std::string_view glyph, double size, const LetterStyle& style) {
@@ -419,7 +423,7 @@ std::vector<rt::Ref<rt::Shape>> cutLetter(const GlyphOutline& outline, const std
 
 std::vector<rt::Ref<rt::Shape>> cutLetter(std::string_view glyph, double size, const std::vector<Region>& regions,
                                           const LetterStyle& style) {
-    return cutLetter(glyphOutline(glyph, size), regions, style);
+    return cutLetter(glyphOutline(glyph, size, GlyphAnchor::InkCentre, style.weight), regions, style);
 }
 
 }  // namespace art

@@ -13,6 +13,9 @@
 // letter, its tracing guide, its hit test and its puzzle pieces.
 namespace art {
 
+// Andika's regular or bold face; the kit's letters are bold unless asked otherwise.
+enum class Weight { Regular, Bold };
+
 // Where the outline's (0, 0) lies.
 enum class GlyphAnchor {
     InkCentre,  // the centre of the inked box
@@ -33,13 +36,16 @@ struct GlyphOutline {
 
 // `size` is the height of a capital letter in layout pixels; small letters keep their
 // proportion to it (an "x" is about two thirds of it, an "h" about as tall).
-GlyphOutline glyphOutline(std::string_view glyph, double size, GlyphAnchor anchor = GlyphAnchor::InkCentre);
-GlyphOutline glyphOutline(char32_t glyph, double size, GlyphAnchor anchor = GlyphAnchor::InkCentre);
+GlyphOutline glyphOutline(std::string_view glyph, double size, GlyphAnchor anchor = GlyphAnchor::InkCentre,
+                          Weight weight = Weight::Bold);
+GlyphOutline glyphOutline(char32_t glyph, double size, GlyphAnchor anchor = GlyphAnchor::InkCentre,
+                          Weight weight = Weight::Bold);
 
 struct LetterStyle {
     Rgb colour = palette::red;
     // Outline width in layout pixels; negative picks one that suits the size, 0 draws none.
     double outlineWidth = -1;
+    Weight weight = Weight::Bold;  // for the functions that take a glyph and a size
 };
 
 // Appends the outline's path (no fill or line style) to g, moved by `offset`.

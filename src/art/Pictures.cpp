@@ -91,14 +91,22 @@ std::vector<std::string> parts(std::string_view emoji) {
     return out;
 }
 
-// Draws one emoji so that its ink fits a box x box square centred on (cx, cy).
-void drawEmoji(cairo_t* cr, const std::string& text, double cx, double cy, double box) {
+PangoLayout* emojiLayout(cairo_t* cr, const std::string& text, double px) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* desc = pango_font_description_from_string(kEmojiFamily);
+    pango_font_description_set_absolute_size(desc, px * PANGO_SCALE);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    return layout;
+}
+
+// Draws one emoji so that its ink fits a box x box square centred on (cx, cy).
+void drawEmoji(cairo_t* cr, const std::string& text, double cx, double cy, double box) {
+    PangoLayout* layout = nullptr;
     auto measure = [&](double px, PangoRectangle& ink) {
-        pango_font_description_set_absolute_size(desc, px * PANGO_SCALE);
-        pango_layout_set_font_description(layout, desc);
-        pango_layout_set_text(layout, text.c_str(), -1);
+        if (layout) g_object_unref(layout);
+        layout = emojiLayout(cr, text, px);
         pango_layout_get_extents(layout, &ink, nullptr);
     };
     PangoRectangle ink;
@@ -109,7 +117,7 @@ void drawEmoji(cairo_t* cr, const std::string& text, double cx, double cy, doubl
         const double px = 100 * box / std::max(w, h);
         measure(px, ink);
         const double iw = double(ink.width) / PANGO_SCALE, ih = double(ink.height) / PANGO_SCALE;
-        const double s = box / std::max(iw, ih);
+        const double s = iw > 0 && ih > 0 ? box / std::max(iw, ih) : 1;
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_scale(cr, s, s);
@@ -117,7 +125,6 @@ void drawEmoji(cairo_t* cr, const std::string& text, double cx, double cy, doubl
         pango_cairo_show_layout(cr, layout);
         cairo_restore(cr);
     }
-    pango_font_description_free(desc);
     g_object_unref(layout);
 }
 
@@ -180,24 +187,27 @@ void renderSilhouette(cairo_surface_t* target, cairo_surface_t* pictureSurface, 
     cairo_surface_flush(target);
 }
 
-// Rendered pixels live as long as the program; the bitmaps made from them only while
-// something holds one, so that no display object outlives a run by being cached.
+// Rendered pixels stay for the run, up to a budget; the bitmaps made from them only
+// while something holds one, so that no display object outlives a run by being cached.
 class PictureCache {
 public:
     PictureCache() = default;
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
     ~PictureCache() {
-        for (auto& [key, e] : entries_) cairo_surface_destroy(e.pixels);
+        for (auto& [key, e] : entries_)
+            if (e.pixels) cairo_surface_destroy(e.pixels);
     }
 
     template <class Render>
     rt::Ref<rt::BitmapData> get(std::string_view word, int size, std::int64_t variant, Render&& render) {
         Entry& e = entries_[Key{std::string(word), size, variant}];
+        e.lastUse = ++clock_;
         if (auto live = e.data.lock()) return live;
         if (!e.pixels) {
             e.pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
             render(e.pixels);
+            bytes_ += bytesOf(e.pixels);
         }
         auto data = rt::make<rt::BitmapData>(size, size, true);
         cairo_t* cr = cairo_create(data->surface());
@@ -208,6 +218,7 @@ public:
         cairo_surface_flush(data->surface());
         data->touched();
         e.data = data;
+        trim();
         return data;
     }
 
@@ -216,8 +227,28 @@ private:
     struct Entry {
         cairo_surface_t* pixels = nullptr;
         rt::WeakRef<rt::BitmapData> data;
+        std::uint64_t lastUse = 0;
     };
+    static std::size_t bytesOf(cairo_surface_t* s) {
+        return std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
+    }
+    // Drops the pixels of the longest unused pictures that nothing shows.
+    void trim() {
+        while (bytes_ > kBudgetBytes) {
+            Entry* oldest = nullptr;
+            for (auto& [key, e] : entries_)
+                if (e.pixels && e.data.expired() && (!oldest || e.lastUse < oldest->lastUse)) oldest = &e;
+            if (!oldest) return;
+            bytes_ -= bytesOf(oldest->pixels);
+            cairo_surface_destroy(oldest->pixels);
+            oldest->pixels = nullptr;
+        }
+    }
+
+    static constexpr std::size_t kBudgetBytes = std::size_t(64) << 20;
     std::map<Key, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t clock_ = 0;
 };
 
 PictureCache& cache() {
@@ -227,16 +258,46 @@ PictureCache& cache() {
 
 constexpr std::int64_t kPictureVariant = -1;
 
-int pixelSize(double size) { return std::clamp(static_cast<int>(std::ceil(size)), 1, 2048); }
+// Pictures are rasterised at twice the layout size, so that they stay crisp in a big window.
+constexpr double kPixelsPerUnit = 2;
+constexpr int kMaxPixels = 2048;
 
-rt::Ref<rt::Bitmap> centred(rt::Ref<rt::BitmapData> data) {
+double shownSize(double size) { return size > 0 ? std::min(size, kMaxPixels / kPixelsPerUnit) : 0; }
+int pixelSize(double size) { return std::max(1, static_cast<int>(std::ceil(shownSize(size) * kPixelsPerUnit))); }
+
+// Pixels are whole, the square may not be: the bitmap is scaled to the exact size.
+rt::Ref<rt::Container> centred(rt::Ref<rt::BitmapData> data, double size) {
+    auto holder = rt::make<rt::Container>();
     auto b = rt::make<rt::Bitmap>(data);
-    b->x = -data->width() / 2.0;
-    b->y = -data->height() / 2.0;
-    return b;
+    b->name = "bitmap";
+    b->scaleX = b->scaleY = size / data->width();
+    b->x = b->y = -size / 2;
+    holder->addChild(b);
+    return holder;
 }
 
 }  // namespace
+
+std::string pictureFamily(std::string_view word) {
+    const WordPicture* w = find(word);
+    if (!w || w->emoji.empty()) return {};
+    const std::string first = parts(w->emoji).front();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = emojiLayout(cr, first, 100);
+    std::string family;
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    if (PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it); run && run->item->analysis.font) {
+        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+        if (const char* f = pango_font_description_get_family(d)) family = f;
+        pango_font_description_free(d);
+    }
+    pango_layout_iter_free(it);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return family;
+}
 
 std::string_view emojiFor(std::string_view word) {
     const WordPicture* w = find(word);
@@ -244,23 +305,25 @@ std::string_view emojiFor(std::string_view word) {
 }
 
 rt::Ref<rt::BitmapData> pictureData(std::string_view word, int size) {
-    size = std::clamp(size, 1, 2048);
+    size = std::clamp(size, 1, kMaxPixels);
     return cache().get(word, size, kPictureVariant,
                        [&](cairo_surface_t* s) { renderPicture(s, word, size); });
 }
 
 rt::Ref<rt::BitmapData> silhouetteData(std::string_view word, int size, Rgb colour) {
-    size = std::clamp(size, 1, 2048);
+    size = std::clamp(size, 1, kMaxPixels);
     return cache().get(word, size, colour, [&](cairo_surface_t* s) {
         auto pic = pictureData(word, size);
         renderSilhouette(s, pic->surface(), colour);
     });
 }
 
-rt::Ref<rt::Bitmap> picture(std::string_view word, double size) { return centred(pictureData(word, pixelSize(size))); }
+rt::Ref<rt::Container> picture(std::string_view word, double size) {
+    return centred(pictureData(word, pixelSize(size)), shownSize(size));
+}
 
-rt::Ref<rt::Bitmap> silhouette(std::string_view word, double size, Rgb colour) {
-    return centred(silhouetteData(word, pixelSize(size), colour));
+rt::Ref<rt::Container> silhouette(std::string_view word, double size, Rgb colour) {
+    return centred(silhouetteData(word, pixelSize(size), colour), shownSize(size));
 }
 
 }  // namespace art

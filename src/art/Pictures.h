@@ -1,9 +1,11 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "art/Palette.h"
 #include "runtime/core/Ref.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 
 // Pictures of the words' objects: Noto Color Emoji where one fits, else a card with
 // the word written on it. Each picture is rendered once per word and size and shared
@@ -14,11 +16,14 @@ namespace art {
 // picture), or "" when the word has none and shows as a card.
 std::string_view emojiFor(std::string_view word);
 
-// The picture of `word` in a size x size square (layout pixels), centred on (0, 0) of
-// the bitmap's parent: the bitmap sits at x = y = -size / 2.
-rt::Ref<rt::Bitmap> picture(std::string_view word, double size);
+// The family Pango draws the word's (first) emoji with; "" for a word shown as a card.
+std::string pictureFamily(std::string_view word);
+
+// The picture of `word` in a size x size square (layout pixels) with its registration
+// point in the middle: a container holding the bitmap (named "bitmap") centred on it.
+rt::Ref<rt::Container> picture(std::string_view word, double size);
 // The same picture as a flat one-colour shadow with the picture's own transparency.
-rt::Ref<rt::Bitmap> silhouette(std::string_view word, double size, Rgb colour = palette::shadow);
+rt::Ref<rt::Container> silhouette(std::string_view word, double size, Rgb colour = palette::shadow);
 
 // The shared pixels behind picture() and silhouette().
 rt::Ref<rt::BitmapData> pictureData(std::string_view word, int size);

@@ -1,7 +1,4 @@
 #pragma once
-#include "art/Backgrounds.h"
-#include "art/Buttons.h"
-#include "art/Icons.h"
 #include "art/Palette.h"
 #include "runtime/core/Ref.h"
 #include "runtime/display/Graphics.h"

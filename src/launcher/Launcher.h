@@ -1,8 +1,6 @@
 #pragma once
-#include <string>
-
+#include "launcher/MainClass.h"
 #include "runtime/core/Ref.h"
-#include "runtime/display/Clip.h"
 
 namespace rt {
 class Context;
@@ -10,22 +8,10 @@ class Context;
 
 namespace launcher {
 
-// The program's top clip: loads the intro and game modules and hosts one module object.
-class Launcher : public rt::Clip {
-public:
-    Launcher();
-    // The module object on show ("Intro" or "Yoppa"), if any.
-    rt::DisplayObject* hosted() const { return hosted_.get(); }
-    const std::string& lastError() const { return lastError_; }
-
-private:
-    void loadAndHost(const std::string& module, const std::string& className, std::function<void()> then);
-    rt::Ref<rt::DisplayObject> hosted_;
-    std::string lastError_;
-};
+using Launcher = MainClass;
 
 // Makes the launcher and puts it on the context's stage.
-rt::Ref<Launcher> start(rt::Context& ctx);
+rt::Ref<MainClass> start(rt::Context& ctx, MainClass::Platform platform = {});
 
 struct Options;
 // The whole program for parsed options: windowed or headless; returns the exit code.

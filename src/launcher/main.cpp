@@ -5,6 +5,12 @@
 #include "launcher/Cli.h"
 #include "launcher/Launcher.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps the patterns Pango matched in caches that it never frees; in sanitizer
+// builds LeakSanitizer would report them at every exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = launcher::parseArgs(args);

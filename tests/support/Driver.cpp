@@ -34,9 +34,11 @@ Driver::Driver(Options options) {
     } else {
         dataDir_ = options.dataDir;
     }
-    ctx_ = std::make_unique<rt::Context>(testSettings(dataDir_, options.seed));
+    rt::Settings settings = testSettings(dataDir_, options.seed);
+    if (!options.modulesDir.empty()) settings.modulesDir = options.modulesDir;
+    ctx_ = std::make_unique<rt::Context>(settings);
     runner_ = std::make_unique<rt::HeadlessRunner>(*ctx_);
-    if (options.startLauncher) launcher_ = launcher::start(*ctx_);
+    if (options.startLauncher) launcher_ = launcher::start(*ctx_, options.platform);
 }
 
 Driver::~Driver() {

@@ -32,6 +32,8 @@ public:
         std::uint64_t seed = 1;
         bool startLauncher = true;
         std::string dataDir;  // empty: a fresh temp folder
+        std::string modulesDir;  // empty: the build's modules
+        launcher::MainClass::Platform platform{};
     };
     Driver();
     explicit Driver(Options options);

@@ -21,7 +21,8 @@ class Analytics;
 
 // The runtime's singletons for one run: stage, clock, input, mixer, class space,
 // stores, application and services. Making one installs it as the current context;
-// tests make a fresh one per case.
+// tests make a fresh one per case. The services start in their recording forms and
+// may be replaced (the windowed run does), so reach them through the context each time.
 class Context {
 public:
     explicit Context(Settings settings = {});

@@ -125,17 +125,17 @@ void Clip::updateSpans(int oldFrame, int newFrame) {
         Span& s = spans_[i];
         bool inNew = newFrame >= s.from && newFrame <= s.to;
         bool inOld = oldFrame >= s.from && oldFrame <= s.to;
+        // One that code took off (or moved elsewhere) is no longer the timeline's.
         DisplayObject* present = s.instance.get();
         if (present && present->parent() != this) present = nullptr;
-        if (present && (!inNew || !inOld)) {
-            if (!inNew) {
-                Ref<DisplayObject> gone(present);
-                gone->dispose();
-                s.instance.reset();
-                present = nullptr;
-            }
+        if (present && !inNew) {
+            Ref<DisplayObject> gone(present);
+            gone->dispose();
+            s.instance.reset();
+            present = nullptr;
         }
-        if (inNew && !present && s.factory) {
+        // Made only on entering the span: a child that code took off stays off until then.
+        if (inNew && !inOld && !present && s.factory) {
             auto obj = s.factory();
             if (!obj) continue;
             s.instance = obj;

@@ -43,7 +43,8 @@ public:
     using Factory = std::function<Ref<DisplayObject>()>;
     using Pose = std::function<void(DisplayObject&, int frame)>;
     // The factory's object shows on frames [from, to]: made fresh whenever the playhead
-    // enters the span, removed when it leaves. `pose` places it on each frame.
+    // enters the span, removed when it leaves; one that code takes off stays off until the
+    // playhead enters the span again. `pose` places it on each frame.
     void place(int from, int to, Factory factory, Pose pose = {});
     template <class T>
     void place(int from, int to, std::string instanceName, Pose pose = {}) {

@@ -130,9 +130,9 @@ void PointerInput::followDrag(Point p) {
 }
 
 void PointerInput::move(Point p) {
-    if (!down_) return;  // touch: no hover without a press
     p = clampToStage(p);
     last_ = p;
+    if (!down_) return;  // touch: no events without a press, but the position is kept
     followDrag(p);
     DisplayObject* t = targetAt(p);
     Ref<DisplayObject> keep(t);
@@ -152,10 +152,11 @@ void PointerInput::release(Point p) {
     DisplayObject* t = targetAt(p);
     Ref<DisplayObject> keep(t);
     Ref<DisplayObject> pressed = downTarget_.lock();
-    dispatchPointer(PointerEvent::UP, t, p);
+    // The up and the click report the button as released.
     down_ = false;
     downTarget_.reset();
     overTarget_.reset();
+    dispatchPointer(PointerEvent::UP, t, p);
     if (swipe) {
         Ref<Stage> s(&stage_);
         SwipeEvent e(dx < 0 ? -1 : 1, 0);

@@ -31,6 +31,7 @@ public:
     // The topmost target under a stage point, after the pointer flags.
     DisplayObject* targetAt(Point p) const;
     bool isDown() const { return down_; }
+    // Where the pointer was last seen on the stage, pressed or not.
     Point position() const { return last_; }
 
     void startDrag(DisplayObject* o, bool lockCenter = true);

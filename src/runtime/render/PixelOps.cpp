@@ -74,6 +74,59 @@ bool isOpaque(cairo_surface_t* s) {
     return true;
 }
 
+InkRegions inkRegions(cairo_surface_t* s, int band) {
+    InkRegions out{cairo_region_create(), cairo_region_create()};
+    cairo_surface_flush(s);
+    const unsigned char* base = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    if (!base || w <= 0 || h <= 0 || band <= 0) return out;
+    // Per band, which columns hold ink in some row and which are opaque in every row.
+    std::vector<std::uint8_t> inked(static_cast<std::size_t>(w)), solid(static_cast<std::size_t>(w));
+    // Runs of columns: ink runs closer than a few pixels are joined (fewer, larger blits);
+    // solid runs narrower than a few pixels are not worth their rectangle.
+    constexpr int kJoin = 8, kMinSolid = 4;
+    auto addRuns = [](cairo_region_t* region, const std::vector<std::uint8_t>& cols, int y, int rows, int join,
+                      int minWidth) {
+        const int n = static_cast<int>(cols.size());
+        int x = 0;
+        while (x < n) {
+            while (x < n && !cols[x]) ++x;
+            if (x >= n) break;
+            int end = x;
+            for (int gap = 0, k = x; k < n && gap <= join; ++k) {
+                if (cols[k]) {
+                    end = k + 1;
+                    gap = 0;
+                } else {
+                    ++gap;
+                }
+            }
+            if (end - x >= minWidth) {
+                const cairo_rectangle_int_t r{x, y, end - x, rows};
+                cairo_region_union_rectangle(region, &r);
+            }
+            x = end;
+        }
+    };
+    for (int y0 = 0; y0 < h; y0 += band) {
+        const int rows = std::min(band, h - y0);
+        std::fill(inked.begin(), inked.end(), 0);
+        std::fill(solid.begin(), solid.end(), 1);
+        for (int y = y0; y < y0 + rows; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(base + y * stride);
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t a = row[x] >> 24;
+                inked[x] |= a != 0;
+                solid[x] &= a == 0xFF;
+            }
+        }
+        addRuns(out.ink, inked, y0, rows, kJoin, 1);
+        addRuns(out.solid, solid, y0, rows, 0, kMinSolid);
+    }
+    return out;
+}
+
 cairo_surface_t* blurredAlpha(cairo_surface_t* src, int radiusX, int radiusY, int passes, double strength) {
     cairo_surface_flush(src);
     const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);

@@ -13,6 +13,14 @@ void applyColorTransform(cairo_surface_t* argb, const ColorTransform& ct);
 // True when every pixel has full alpha (the surface can be copied instead of blended).
 bool isOpaque(cairo_surface_t* argb);
 
+// Where a surface has any ink, and where it is fully opaque (so hides what lies beneath),
+// as regions of upright rectangles in its own pixels, `band` rows high each.
+struct InkRegions {
+    cairo_region_t* ink;
+    cairo_region_t* solid;
+};
+InkRegions inkRegions(cairo_surface_t* argb, int band = 16);
+
 // A new A8 surface holding argb's alpha, box-blurred `passes` times with the given
 // radii in pixels and multiplied by `strength` (clamped to 1).
 cairo_surface_t* blurredAlpha(cairo_surface_t* argb, int radiusX, int radiusY, int passes, double strength);

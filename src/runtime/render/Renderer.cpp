@@ -1,8 +1,11 @@
 #include "runtime/render/Renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <variant>
+
+#include <pixman.h>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
@@ -154,6 +157,48 @@ cairo_surface_t* applyFilter(cairo_surface_t* src, const Rect& area, const Filte
     return out;
 }
 
+// A container with alpha whose drawn children overlap must be composed first; a lone
+// child takes the alpha itself.
+bool needsGroup(const DisplayObject& o, double alpha) {
+    if (alpha >= 1 || isLeaf(o)) return false;
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return false;
+    int shown = 0;
+    for (auto& k : c->children()) shown += drawable(*k) ? 1 : 0;
+    return shown > 1;
+}
+
+cairo_rectangle_int_t intRect(const Rect& r) {
+    return {int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.width)), int(std::lround(r.height))};
+}
+
+// Returns the region's area.
+std::uint64_t addRegionPath(cairo_t* cr, const cairo_region_t* region) {
+    std::uint64_t area = 0;
+    for (int i = 0, n = cairo_region_num_rectangles(region); i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region, i, &r);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        area += std::uint64_t(r.width) * std::uint64_t(r.height);
+    }
+    return area;
+}
+
+// True when cr's clip is a single rectangle of whole device pixels.
+bool clipIsOneWholeRect(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool whole = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
+    if (whole) {
+        const cairo_rectangle_t& r = list->rectangles[0];
+        for (double v : {r.x, r.y, r.width, r.height}) whole = whole && v == std::round(v);
+    }
+    cairo_rectangle_list_destroy(list);
+    return whole;
+}
+
 // Reads cr's clip as a device-space rectangle.
 Rect deviceClip(cairo_t* cr) {
     cairo_save(cr);
@@ -205,19 +250,10 @@ void Renderer::renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, c
     if (!hasArea(clip)) return;
     double sx = std::hypot(base.a, base.b), sy = std::hypot(base.c, base.d);
     Pass p{cr, clip, &o, base, sx, sy, std::max(4.0e6, 2.0 * clip.width * clip.height)};
+    p.exactClip = clipIsOneWholeRect(cr);
     cairo_save(cr);
     drawFrom(p, o, base, ct ? *ct : ColorTransform{}, 1.0, ContentOnly);
     cairo_restore(cr);
-}
-
-void Renderer::drawChild(Pass& p, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt,
-                         double parentAlpha) {
-    if (!drawable(o)) return;
-    const Matrix m = parentM * o.matrix();
-    if (!m.invertible()) return;
-    const ColorTransform ct = o.colorTransform.isIdentity() ? parentCt : parentCt.concat(o.colorTransform);
-    if (invisibleByColor(ct)) return;
-    drawFrom(p, o, m, ct, parentAlpha * std::min(1.0, o.alpha), WithFilters);
 }
 
 void Renderer::drawFrom(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha, Step step) {
@@ -229,14 +265,7 @@ void Renderer::drawFrom(Pass& p, DisplayObject& o, const Matrix& m, const ColorT
             if (o.mask()) return drawMasked(p, o, m, ct, alpha);
             [[fallthrough]];
         case WithAlpha:
-            if (alpha < 1 && !isLeaf(o)) {
-                auto* c = dynamic_cast<Container*>(&o);
-                int shown = 0;
-                if (c)
-                    for (auto& k : c->children()) shown += drawable(*k) ? 1 : 0;
-                // A lone child takes the alpha itself; several are composed first.
-                if (shown > 1) return drawGroup(p, o, m, ct, alpha);
-            }
+            if (needsGroup(o, alpha)) return drawGroup(p, o, m, ct, alpha);
             [[fallthrough]];
         case ContentOnly:
             drawContent(p, o, m, ct, alpha);
@@ -244,10 +273,151 @@ void Renderer::drawFrom(Pass& p, DisplayObject& o, const Matrix& m, const ColorT
 }
 
 void Renderer::drawContent(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
-    if (isLeaf(o)) drawLeaf(p, o, m, ct, alpha);
+    Items items;
+    collect(p, o, m, ct, alpha, items);
+    paintItems(p, items);
+}
+
+void Renderer::collect(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha,
+                       Items& items) {
+    if (isLeaf(o)) collectLeaf(p, o, m, ct, alpha, items);
     // No script runs while drawing, so the child list is stable.
     if (auto* c = dynamic_cast<Container*>(&o))
-        for (auto& k : c->children()) drawChild(p, *k, m, ct, alpha);
+        for (auto& k : c->children()) collectChild(p, *k, m, ct, alpha, items);
+}
+
+void Renderer::collectChild(Pass& p, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt,
+                            double parentAlpha, Items& items) {
+    if (!drawable(o)) return;
+    const Matrix m = parentM * o.matrix();
+    if (!m.invertible()) return;
+    const ColorTransform ct = o.colorTransform.isIdentity() ? parentCt : parentCt.concat(o.colorTransform);
+    if (invisibleByColor(ct)) return;
+    const double alpha = parentAlpha * std::min(1.0, o.alpha);
+    if (!o.filters.empty() || o.mask() || needsGroup(o, alpha)) {
+        // Drawn through its own surfaces or clips when its turn comes.
+        const Rect area = pixelRect(intersect(visualBounds(p, o, m, true), p.clip));
+        if (hasArea(area)) items.push_back(Item{Item::Node, &o, m, ct, alpha, area});
+        return;
+    }
+    collect(p, o, m, ct, alpha, items);
+}
+
+void Renderer::collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha,
+                           Items& items) {
+    const Rect device = pixelRect(m.apply(leafBounds(o)));
+    const Rect shown = pixelRect(intersect(device, p.clip));
+    if (!hasArea(shown)) return;
+    const bool small = device.width * device.height <= p.maxRasterArea;
+    if (!caching_ || !small) {
+        items.push_back(Item{Item::Leaf, &o, m, ct, alpha, shown});
+        return;
+    }
+    RasterKey key{o.version(), contentKey(o), m.a, m.b, m.c, m.d, ct};
+    const Raster* r = cache_.find(o, key);
+    if (r) {
+        ++stats_.reused;
+    } else {
+        Raster made = rasterise(o, linearPart(m), ct, true);
+        if (!made.surface) return;
+        r = cache_.insert(o, key, made);
+        ++stats_.rasterised;
+    }
+    Item it{Item::Blit, &o, m, ct, alpha, {}, *r};
+    it.x = int(std::lround(m.tx)) + r->x;
+    it.y = int(std::lround(m.ty)) + r->y;
+    it.rect = pixelRect(intersect(Rect{double(it.x), double(it.y), double(cairo_image_surface_get_width(r->surface)),
+                                       double(cairo_image_surface_get_height(r->surface))},
+                                  p.clip));
+    if (hasArea(it.rect)) items.push_back(std::move(it));
+}
+
+void Renderer::paintItems(Pass& p, Items& items) {
+    if (items.empty()) return;
+    // Back to front: each item is drawn only where it has ink and no opaque raster above
+    // it covers.
+    std::vector<cairo_region_t*> visible(items.size(), nullptr);  // null: all of its rect
+    std::vector<bool> hidden(items.size(), false);
+    cairo_region_t* covered = nullptr;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const Item& it = items[i];
+        const cairo_rectangle_int_t rect = intRect(it.rect);
+        cairo_region_t*& vis = visible[i];
+        if (it.kind == Item::Blit && it.raster.ink) {
+            vis = cairo_region_copy(it.raster.ink);
+            cairo_region_translate(vis, it.x, it.y);
+            cairo_region_intersect_rectangle(vis, &rect);
+        }
+        if (covered) {
+            if (vis) {
+                cairo_region_subtract(vis, covered);
+            } else if (const auto overlap = cairo_region_contains_rectangle(covered, &rect);
+                       overlap == CAIRO_REGION_OVERLAP_IN) {
+                hidden[i] = true;
+            } else if (overlap == CAIRO_REGION_OVERLAP_PART) {
+                vis = cairo_region_create_rectangle(&rect);
+                cairo_region_subtract(vis, covered);
+            }
+        }
+        if (vis && cairo_region_is_empty(vis)) hidden[i] = true;
+        if (it.kind == Item::Blit && it.alpha >= 1 && it.raster.solid && !cairo_region_is_empty(it.raster.solid)) {
+            cairo_region_t* cover = cairo_region_copy(it.raster.solid);
+            cairo_region_translate(cover, it.x, it.y);
+            cairo_region_intersect_rectangle(cover, &rect);
+            if (covered) {
+                cairo_region_union(covered, cover);
+                cairo_region_destroy(cover);
+            } else {
+                covered = cover;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!hidden[i]) paintItem(p, items[i], visible[i]);
+    for (cairo_region_t* r : visible)
+        if (r) cairo_region_destroy(r);
+    if (covered) cairo_region_destroy(covered);
+}
+
+void Renderer::paintItem(Pass& p, const Item& it, const cairo_region_t* visible) {
+    Rect extent = it.rect;
+    if (visible) {
+        cairo_rectangle_int_t e;
+        cairo_region_get_extents(visible, &e);
+        extent = {double(e.x), double(e.y), double(e.width), double(e.height)};
+    }
+    // Only what crosses the mask's edge is clipped to it.
+    const auto relation = p.clipShape ? p.clipShape->classify(extent) : ClipPolygon::Relation::Inside;
+    if (relation == ClipPolygon::Relation::Outside) return;
+    cairo_t* cr = p.cr;
+    const bool crossing = relation == ClipPolygon::Relation::Crossing;
+    if (it.kind == Item::Blit) {
+        if (p.exactClip && blitDirect(p, it.raster, it.x, it.y, it.alpha, visible, crossing)) return;
+        if (crossing) {
+            cairo_save(cr);
+            p.clipShape->apply(cr);
+        }
+        blit(cr, it.raster, it.x, it.y, it.alpha, visible);
+        if (crossing) cairo_restore(cr);
+        return;
+    }
+    cairo_save(cr);
+    Pass inner = p;
+    inner.clipShape = nullptr;
+    if (crossing) inner.exactClip = false;
+    if (visible) {
+        cairo_identity_matrix(cr);
+        addRegionPath(cr, visible);
+        cairo_clip(cr);
+        inner.clip = intersect(p.clip, extent);
+    }
+    if (crossing) p.clipShape->apply(cr);
+    if (it.kind == Item::Leaf) {
+        paintLeafDirectly(inner, *it.object, it.m, it.ct, it.alpha);
+    } else {
+        drawFrom(inner, *it.object, it.m, it.ct, it.alpha, WithFilters);
+    }
+    cairo_restore(cr);
 }
 
 Raster Renderer::rasterise(DisplayObject& o, const Matrix& linear, const ColorTransform& ct, bool checkOpaque) const {
@@ -268,53 +438,108 @@ Raster Renderer::rasterise(DisplayObject& o, const Matrix& linear, const ColorTr
     paintLeaf(cr, o, shape && !ct.isIdentity() ? &ct : nullptr, 1.0);
     cairo_destroy(cr);
     if (!shape) applyColorTransform(r.surface, ct);
-    if (checkOpaque) r.opaque = isOpaque(r.surface);
+    if (checkOpaque) {
+        static const int kBand = std::getenv("BAND") ? std::atoi(std::getenv("BAND")) : 16;
+        const InkRegions regions = inkRegions(r.surface, kBand);
+        r.ink = regions.ink;
+        r.solid = regions.solid;
+        const cairo_rectangle_int_t whole{0, 0, int(area.width), int(area.height)};
+        r.opaque = cairo_region_contains_rectangle(r.solid, &whole) == CAIRO_REGION_OVERLAP_IN;
+    }
     return r;
 }
 
-void Renderer::blit(cairo_t* cr, const Raster& r, double tx, double ty, double alpha) const {
-    const double x = std::round(tx) + r.x, y = std::round(ty) + r.y;
+void Renderer::blit(cairo_t* cr, const Raster& r, int x, int y, double alpha, const cairo_region_t* visible) {
     const int w = cairo_image_surface_get_width(r.surface), h = cairo_image_surface_get_height(r.surface);
     cairo_identity_matrix(cr);
-    if (r.opaque && alpha >= 1) {
-        // Nothing shows through an opaque raster: copy instead of blending.
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, r.surface, x, y);
+    cairo_new_path(cr);
+    if (visible) {
+        stats_.blitPixels += addRegionPath(cr, visible);
+    } else {
         cairo_rectangle(cr, x, y, w, h);
+        stats_.blitPixels += std::uint64_t(w) * std::uint64_t(h);
+    }
+    cairo_set_source_surface(cr, r.surface, x, y);
+    if (alpha >= 1) {
+        // Nothing shows through an opaque raster: copy instead of blending.
+        if (r.opaque) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_fill(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         return;
     }
-    cairo_set_source_surface(cr, r.surface, x, y);
-    if (alpha >= 1) {
-        cairo_paint(cr);
-    } else {
-        cairo_paint_with_alpha(cr, alpha);
-    }
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
 }
 
-void Renderer::drawLeaf(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
-    const Rect local = leafBounds(o);
-    const Rect device = pixelRect(m.apply(local));
-    if (!hasArea(intersect(device, p.clip))) return;
+bool Renderer::blitDirect(const Pass& p, const Raster& r, int x, int y, double alpha, const cairo_region_t* visible,
+                          bool crossing) {
+    cairo_surface_t* target = cairo_get_group_target(p.cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || (crossing && alpha < 1))
+        return false;
+    cairo_surface_t* edge = crossing ? p.clipShape->coverage(p.clipShapeArea) : nullptr;
+    if (crossing && !edge) return false;
+    double ox, oy;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    const int dx = int(std::lround(ox)), dy = int(std::lround(oy));
+    // Device pixels that may be touched: the pass's clip (rounded inwards) within the target.
+    const int cx0 = std::max(int(std::ceil(p.clip.x - 1e-6)), -dx), cy0 = std::max(int(std::ceil(p.clip.y - 1e-6)), -dy);
+    const int cx1 = std::min(int(std::floor(p.clip.right() + 1e-6)), tw - dx);
+    const int cy1 = std::min(int(std::floor(p.clip.bottom() + 1e-6)), th - dy);
+    if (cx1 <= cx0 || cy1 <= cy0) return true;
+
+    cairo_surface_flush(target);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th,
+                                                   reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target)),
+                                                   cairo_image_surface_get_stride(target));
+    pixman_image_t* src = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, cairo_image_surface_get_width(r.surface), cairo_image_surface_get_height(r.surface),
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(r.surface)), cairo_image_surface_get_stride(r.surface));
+    pixman_image_t* mask = nullptr;
+    int mx = 0, my = 0;
+    if (edge) {
+        mask = pixman_image_create_bits(PIXMAN_a8, cairo_image_surface_get_width(edge),
+                                        cairo_image_surface_get_height(edge),
+                                        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(edge)),
+                                        cairo_image_surface_get_stride(edge));
+        mx = -int(p.clipShapeArea.x);
+        my = -int(p.clipShapeArea.y);
+    } else if (alpha < 1) {
+        const pixman_color_t faded{0, 0, 0, std::uint16_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 0xFFFF))};
+        mask = pixman_image_create_solid_fill(&faded);
+    }
+    const pixman_op_t op = r.opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+    auto composite = [&](int rx, int ry, int rw, int rh) {
+        const int x0 = std::max(rx, cx0), y0 = std::max(ry, cy0);
+        const int x1 = std::min(rx + rw, cx1), y1 = std::min(ry + rh, cy1);
+        if (x1 <= x0 || y1 <= y0) return;
+        const int mxx = edge ? x0 + mx : 0, myy = edge ? y0 + my : 0;
+        pixman_image_composite32(op, src, mask, dst, x0 - x, y0 - y, mxx, myy, x0 + dx, y0 + dy, x1 - x0, y1 - y0);
+        stats_.blitPixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
+    };
+    if (visible) {
+        for (int i = 0, n = cairo_region_num_rectangles(visible); i < n; ++i) {
+            cairo_rectangle_int_t b;
+            cairo_region_get_rectangle(visible, i, &b);
+            composite(b.x, b.y, b.width, b.height);
+        }
+    } else {
+        composite(x, y, cairo_image_surface_get_width(r.surface), cairo_image_surface_get_height(r.surface));
+    }
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(src);
+    pixman_image_unref(dst);
+    cairo_surface_mark_dirty(target);
+    return true;
+}
+
+void Renderer::paintLeafDirectly(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
+    const Rect device = pixelRect(m.apply(leafBounds(o)));
     const bool shape = dynamic_cast<const Shape*>(&o) != nullptr;
     const bool small = device.width * device.height <= p.maxRasterArea;
-
-    if (caching_ && small) {
-        RasterKey key{o.version(), contentKey(o), m.a, m.b, m.c, m.d, ct};
-        const Raster* r = cache_.find(o, key);
-        if (r) {
-            ++stats_.reused;
-        } else {
-            Raster made = rasterise(o, linearPart(m), ct, true);
-            if (!made.surface) return;
-            r = cache_.insert(o, key, made);
-            ++stats_.rasterised;
-        }
-        blit(p.cr, *r, m.tx, m.ty, alpha);
-        return;
-    }
-
     if (shape || (ct.isIdentity() && (alpha >= 1 || dynamic_cast<const Bitmap*>(&o)))) {
         setDeviceMatrix(p.cr, m);
         paintLeaf(p.cr, o, shape && !ct.isIdentity() ? &ct : nullptr, alpha);
@@ -323,7 +548,8 @@ void Renderer::drawLeaf(Pass& p, DisplayObject& o, const Matrix& m, const ColorT
     // Pixels must be transformed, or glyphs (colour emoji too) faded as a whole.
     if (!small) {
         // Too big to rasterise whole: only the visible part.
-        Rect area = intersect(device, p.clip);
+        Rect area = pixelRect(intersect(device, p.clip));
+        if (!hasArea(area)) return;
         cairo_surface_t* s = deviceSurface(area);
         cairo_t* cr = cairo_create(s);
         setDeviceMatrix(cr, m);
@@ -338,7 +564,7 @@ void Renderer::drawLeaf(Pass& p, DisplayObject& o, const Matrix& m, const ColorT
     }
     Raster temp = rasterise(o, linearPart(m), ct, false);
     if (!temp.surface) return;
-    blit(p.cr, temp, m.tx, m.ty, alpha);
+    blit(p.cr, temp, int(std::lround(m.tx)) + temp.x, int(std::lround(m.ty)) + temp.y, alpha, nullptr);
     cairo_surface_destroy(temp.surface);
 }
 
@@ -394,11 +620,14 @@ void Renderer::drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const Colo
 
     cairo_t* cr = p.cr;
     cairo_save(cr);
+    if (p.clipShape) p.clipShape->apply(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     Pass inner = p;
     inner.clip = area;
+    inner.clipShape = nullptr;
+    if (p.clipShape) inner.exactClip = false;
 
     // A shape with a single fill masks by its outline: a clip, no intermediate surfaces.
     auto* shape = dynamic_cast<Shape*>(&mk);
@@ -412,14 +641,16 @@ void Renderer::drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const Colo
         outline = outline && fills == 1;
     }
     if (outline) {
+        // Applied by each paint that crosses the outline (a stage-sized iris covers most).
         setDeviceMatrix(cr, mm);
+        ClipPolygon polygon;
         visitGraphics(
-            cr, shape->graphics,
-            [&](const Graphics::BeginFill&) {
-                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                cairo_clip(cr);
-            },
-            [&](const Graphics::LineStyle&) { cairo_new_path(cr); });
+            cr, shape->graphics, [&](const Graphics::BeginFill&) { polygon = ClipPolygon::fromPath(cr, mm); },
+            [&](const Graphics::LineStyle&) {});
+        cairo_new_path(cr);
+        cairo_identity_matrix(cr);
+        inner.clipShape = &polygon;
+        inner.clipShapeArea = area;
         drawFrom(inner, o, m, ct, alpha, WithAlpha);
     } else {
         cairo_push_group(cr);
@@ -460,6 +691,8 @@ void Renderer::drawFiltered(Pass& p, DisplayObject& o, const Matrix& m, const Co
     Pass inner = p;
     inner.cr = cr;
     inner.clip = area;
+    inner.clipShape = nullptr;  // the filters see the whole drawing; the result is clipped
+    inner.exactClip = true;     // a fresh surface of just that area
     drawFrom(inner, o, m, ct, 1.0, WithMask);
     cairo_destroy(cr);
     for (const auto& f : o.filters) {
@@ -467,9 +700,12 @@ void Renderer::drawFiltered(Pass& p, DisplayObject& o, const Matrix& m, const Co
         cairo_surface_destroy(s);
         s = next;
     }
+    cairo_save(p.cr);
+    if (p.clipShape) p.clipShape->apply(p.cr);
     cairo_identity_matrix(p.cr);
     cairo_set_source_surface(p.cr, s, 0, 0);
     cairo_paint_with_alpha(p.cr, alpha);
+    cairo_restore(p.cr);
     cairo_surface_destroy(s);
 }
 

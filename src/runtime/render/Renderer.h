@@ -2,9 +2,11 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Geometry.h"
+#include "runtime/render/ClipPolygon.h"
 #include "runtime/render/SurfaceCache.h"
 
 namespace rt {
@@ -13,8 +15,9 @@ class DisplayObject;
 class Stage;
 
 // Draws display trees with Cairo. Leaves (shapes, texts, bitmaps) are rasterised once
-// per look and device scale and blitted at their position; containers with alpha are
-// composed in a group, masks and filters through temporary surfaces.
+// per look and device scale and blitted at their position, skipping what later opaque
+// rasters cover; containers with alpha are composed in a group, masks and filters
+// through temporary surfaces, and a one-fill mask clips only what crosses its edge.
 class Renderer {
 public:
     Renderer() = default;
@@ -43,6 +46,7 @@ public:
     struct Stats {
         std::uint64_t rasterised = 0;  // leaf rasters made for the cache
         std::uint64_t reused = 0;      // leaf rasters found in the cache
+        std::uint64_t blitPixels = 0;  // pixels of cached rasters put on the target
     };
     const Stats& stats() const { return stats_; }
 
@@ -55,13 +59,39 @@ private:
         Matrix base;
         double filterScaleX, filterScaleY;
         double maxRasterArea;
+        // A mask's outline that the drawing still has to be clipped to (not yet set on cr),
+        // and the device area it was made for.
+        const ClipPolygon* clipShape = nullptr;
+        Rect clipShapeArea = Rect::empty();
+        // cr's clip is exactly `clip` (as far as anything not yet covered is concerned), so
+        // rasters may be composited past Cairo, straight into the target's pixels.
+        bool exactClip = true;
     };
     enum Step { WithFilters, WithMask, WithAlpha, ContentOnly };
 
-    void drawChild(Pass& p, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt, double parentAlpha);
+    // A container's content is flattened into a list of paints in drawing order, so that
+    // what opaque rasters hide further down is not drawn at all.
+    struct Item {
+        enum Kind { Blit, Leaf, Node } kind;
+        DisplayObject* object;
+        Matrix m;
+        ColorTransform ct;
+        double alpha;
+        Rect rect;          // whole device pixels it may touch
+        Raster raster{};    // Blit: the cached raster, its top-left at (x, y)
+        int x = 0, y = 0;
+    };
+    using Items = std::vector<Item>;
+
     void drawFrom(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha, Step step);
     void drawContent(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
-    void drawLeaf(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+    void collect(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha, Items& items);
+    void collectChild(Pass& p, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt,
+                      double parentAlpha, Items& items);
+    void collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha, Items& items);
+    void paintItems(Pass& p, Items& items);
+    void paintItem(Pass& p, const Item& it, const cairo_region_t* visible);
+    void paintLeafDirectly(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
     void drawGroup(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
     void drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
     void drawFiltered(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
@@ -70,7 +100,9 @@ private:
     Rect visualBounds(const Pass& p, DisplayObject& o, const Matrix& m, bool withOwnEffects) const;
     Matrix maskMatrix(const Pass& p, const DisplayObject& mask) const;
     Raster rasterise(DisplayObject& o, const Matrix& linear, const ColorTransform& ct, bool checkOpaque) const;
-    void blit(cairo_t* cr, const Raster& r, double tx, double ty, double alpha) const;
+    void blit(cairo_t* cr, const Raster& r, int x, int y, double alpha, const cairo_region_t* visible);
+    bool blitDirect(const Pass& p, const Raster& r, int x, int y, double alpha, const cairo_region_t* visible,
+                    bool crossing);
 
     SurfaceCache cache_;
     bool caching_ = true;

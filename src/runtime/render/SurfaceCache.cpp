@@ -18,7 +18,10 @@ SurfaceCache::~SurfaceCache() { clear(); }
 void SurfaceCache::drop(Entry& e) {
     bytes_ -= sizeOf(e.raster);
     if (e.raster.surface) cairo_surface_destroy(e.raster.surface);
+    if (e.raster.ink) cairo_region_destroy(e.raster.ink);
+    if (e.raster.solid) cairo_region_destroy(e.raster.solid);
     e.raster.surface = nullptr;
+    e.raster.ink = e.raster.solid = nullptr;
 }
 
 const Raster* SurfaceCache::find(DisplayObject& o, const RasterKey& key) {

@@ -19,6 +19,10 @@ struct Raster {
     cairo_surface_t* surface = nullptr;
     int x = 0, y = 0;
     bool opaque = false;
+    // Where it has ink and where it hides what lies beneath, in its own pixels; owned by
+    // the cache with the surface (null: not known, take the whole raster as inked).
+    cairo_region_t* ink = nullptr;
+    cairo_region_t* solid = nullptr;
 };
 
 // Everything a leaf's pixels depend on, apart from where they are blitted.
@@ -40,7 +44,7 @@ public:
     SurfaceCache& operator=(const SurfaceCache&) = delete;
 
     const Raster* find(DisplayObject& o, const RasterKey& key);
-    // Takes ownership of r.surface.
+    // Takes ownership of r.surface and its regions.
     const Raster* insert(DisplayObject& o, const RasterKey& key, Raster r);
     // Ends a frame: drops entries idle for more than maxIdleFrames, then trims to budget.
     void endFrame();

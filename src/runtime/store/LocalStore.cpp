@@ -13,6 +13,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
 
 namespace rt {
@@ -118,6 +119,8 @@ json toJson(const StoreValue& v) {
 }  // namespace
 
 LocalStore::LocalStore(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
+
+LocalStore& LocalStore::open(std::string_view name) { return ctx().stores().open(name); }
 
 bool LocalStore::has(std::string_view key) const { return values_.find(key) != values_.end(); }
 

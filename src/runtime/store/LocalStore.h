@@ -40,6 +40,8 @@ class LocalStore {
 public:
     // An empty path makes a store that lives in memory only and never writes.
     LocalStore(std::string name, std::string path);
+    // The store of that name for the run, from the current context's registry.
+    static LocalStore& open(std::string_view name);
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }

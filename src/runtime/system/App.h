@@ -40,8 +40,12 @@ public:
     bool exitRequested() const { return exitRequested_; }
     int exitCode() const { return exitCode_; }
 
+    // Both are applied by the windowed backend between ticks; headless runs only keep them.
     void setKeepAwake(bool on) { keepAwake_ = on; }
     bool keepAwake() const { return keepAwake_; }
+    // The system pointer over the window; shown again when the run ends.
+    void setPointerVisible(bool on) { pointerVisible_ = on; }
+    bool pointerVisible() const { return pointerVisible_; }
     // The machine's architecture ("x86_64", "aarch64").
     std::string processorDescription() const;
     // The operating system and its release ("Linux 6.1.0").
@@ -55,6 +59,7 @@ private:
     bool pausedClock_ = false;  // this app's own share of the ticker's pause count
     bool exiting_ = false;
     bool keepAwake_ = false;
+    bool pointerVisible_ = true;
     bool exitRequested_ = false;
     int exitCode_ = 0;
 };

@@ -145,6 +145,31 @@ TEST_F(ClipTest, SpanChildIsFreshOnEachEntryAndKeptWithinTheSpan) {
     EXPECT_EQ(clip->posed.back(), (std::pair<DisplayObject*, int>{clip->star(), 4}));
 }
 
+// Code may take a timeline child off (or move it elsewhere); the timeline does not put
+// it back while the playhead stays in the span, and forgets it when the span ends.
+TEST_F(ClipTest, SpanChildTakenOffByCodeStaysOffUntilTheSpanIsEnteredAgain) {
+    auto clip = make<SpanClip>(10, 3, 6);
+    stage().addChild(clip);
+    ticker().tick();  // the tick it is born for
+    clip->gotoAndPlay(3);
+    Ref<DisplayObject> taken = clip->removeChild(clip->star());
+    ASSERT_TRUE(taken);
+    ticker().tick(2);  // frames 4 and 5
+    EXPECT_EQ(clip->currentFrame(), 5);
+    EXPECT_EQ(clip->star(), nullptr) << "not recreated within the span";
+    EXPECT_EQ(clip->made.size(), 1u);
+
+    auto elsewhere = make<Container>();
+    elsewhere->addChild(taken);
+    clip->gotoAndStop(7);
+    EXPECT_FALSE(taken->isDisposed()) << "a child moved elsewhere is no longer the timeline's to end";
+    EXPECT_EQ(taken->parent(), elsewhere.get());
+    clip->gotoAndStop(3);
+    ASSERT_NE(clip->star(), nullptr);
+    EXPECT_NE(clip->star(), taken.get()) << "re-entry makes a new one";
+    EXPECT_EQ(clip->made.size(), 2u);
+}
+
 TEST_F(ClipTest, PlayingThroughASpanKeepsOneInstanceAndWrapsToANewOne) {
     auto clip = make<SpanClip>(4, 1, 2);
     stage().addChild(clip);

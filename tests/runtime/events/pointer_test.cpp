@@ -160,9 +160,16 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnTheSameObject) {
     stage().addChild(a);
     stage().addChild(b);
     for (auto* o : {a.get(), b.get()}) record(o, {PointerEvent::DOWN, PointerEvent::UP, PointerEvent::CLICK});
+    std::string held;
+    for (auto type : {PointerEvent::DOWN, PointerEvent::UP, PointerEvent::CLICK})
+        stage().addEventListener(type, [&](Event& e) {
+            held += static_cast<PointerEvent&>(e).buttonDown ? '1' : '0';
+            held += pointer().isDown() ? '1' : '0';
+        });
 
     tap({100, 100});
     EXPECT_EQ(log_, (std::vector<std::string>{"mouseDown a", "mouseUp a", "click a"}));
+    EXPECT_EQ(held, "110000") << "held on the down only, in the event and in the input's state";
     log_.clear();
     pointer().press({100, 100});
     pointer().press({400, 100});  // one pointer counts
@@ -200,6 +207,9 @@ TEST_F(PointerTest, HoverEventsOnlyWhilePressedAndOutBeforeMove) {
     pointer().move({100, 100});
     pointer().move({400, 100});
     EXPECT_TRUE(log_.empty()) << "no hover without a press";
+    EXPECT_EQ(pointer().position(), (Point{400, 100})) << "but the position is known (a cursor-following toy)";
+    pointer().move({900, -5});
+    EXPECT_EQ(pointer().position(), (Point{800, 0})) << "kept on the stage";
 
     pointer().press({100, 100});
     EXPECT_EQ(log_, (std::vector<std::string>{"mouseOver a", "rollOver a"}));

@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -12,6 +14,8 @@
 #include "runtime/backend/sdl/SdlWindow.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/system/App.h"
+#include "runtime/system/DesktopBrowser.h"
+#include "runtime/system/StageDialog.h"
 #include "runtime/time/Ticker.h"
 
 namespace {
@@ -187,6 +191,54 @@ TEST_F(RenderTest, WindowedRunTicksUntilExit) {
     EXPECT_EQ(rt::runWindowed(ctx_), 3);
     EXPECT_EQ(ticks, 6);
     EXPECT_EQ(ctx_.ticker().tickCount(), 6u);
+    // The recording stand-ins gave way to the desktop's services.
+    EXPECT_NE(dynamic_cast<rt::StageDialog*>(&ctx_.dialog()), nullptr);
+    EXPECT_NE(dynamic_cast<rt::DesktopBrowser*>(&ctx_.browser()), nullptr);
+    ctx_.dialog().ask("Exit", "Do you want to exit?", "YES!", "NO!", nullptr);
+    EXPECT_NE(stage().getChildByName("dialog"), nullptr) << "the question is drawn over the stage";
+}
+
+// Keep-awake and the pointer's visibility follow the app while the window runs;
+// services the program installed itself stay.
+TEST_F(RenderTest, WindowedRunCarriesKeepAwakeAndPointerRequestsToTheDesktop) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    struct OwnBrowser : rt::Browser {
+        bool open(const std::string&) override { return false; }
+    };
+    auto browser = std::make_unique<OwnBrowser>();
+    rt::Browser* own = browser.get();
+    ctx_.setBrowser(std::move(browser));
+    struct Seen {
+        SDL_bool screenSaver;
+        int cursor;
+    };
+    std::vector<Seen> seen;
+    int ticks = 0;
+    auto probe = rt::make<rt::Container>();
+    probe->addEventListener(rt::events::ENTER_FRAME, [&](rt::Event&) {
+        ++ticks;
+        // At most five ticks run between two applications of the requests.
+        if (ticks == 2) {
+            ctx_.app().setKeepAwake(true);
+            ctx_.app().setPointerVisible(false);
+        } else if (ticks == 10) {
+            seen.push_back({SDL_IsScreenSaverEnabled(), SDL_ShowCursor(SDL_QUERY)});
+            ctx_.app().setKeepAwake(false);
+            ctx_.app().setPointerVisible(true);
+        } else if (ticks == 20) {
+            seen.push_back({SDL_IsScreenSaverEnabled(), SDL_ShowCursor(SDL_QUERY)});
+            ctx_.app().exit();
+        }
+    });
+    EXPECT_EQ(rt::runWindowed(ctx_), 0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].screenSaver, SDL_FALSE);
+    EXPECT_EQ(seen[0].cursor, SDL_DISABLE);
+    EXPECT_EQ(seen[1].screenSaver, SDL_TRUE);
+    EXPECT_EQ(seen[1].cursor, SDL_ENABLE);
+    EXPECT_EQ(&ctx_.browser(), own);
+    EXPECT_NE(dynamic_cast<rt::StageDialog*>(&ctx_.dialog()), nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +121,26 @@ TEST_F(StoreTest, ReopeningGivesTheSameStoreWithoutReadingTheFileAgain) {
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(b.get("a_1played"), StoreValue(false));
     EXPECT_NE(&reg.open("starinfodata"), &a);
+}
+
+// Game code opens stores by name alone; the run's data folder comes from the settings,
+// else $XDG_DATA_HOME/<game folder>.
+TEST_F(StoreTest, OpenByNameIsTheRunsStoreInItsDataFolder) {
+    {
+        rt::Context ctx(rt::Settings{.dataDir = dir_.string(), .headless = true});
+        LocalStore& s = LocalStore::open("eachgamedata");
+        EXPECT_EQ(&s, &ctx.stores().open("eachgamedata"));
+        EXPECT_EQ(fs::path(s.path()), file("eachgamedata"));
+    }
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", root_.c_str(), 1);
+    {
+        rt::Context ctx(rt::Settings{.headless = true});
+        EXPECT_EQ(fs::path(LocalStore::open("starinfodata").path()), root_ / "letter-friends" / "starinfodata.json");
+    }
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(StoreTest, ChangesMarkDirtyOnlyWhenContentChanges) {

@@ -9,7 +9,6 @@
 
 #include "runtime/core/Context.h"
 #include "runtime/display/Clip.h"
-#include "runtime/display/Text.h"
 #include "runtime/system/ClassSpace.h"
 #include "runtime/time/Ticker.h"
 #include "LogCapture.h"
@@ -59,10 +58,8 @@ TEST_P(GameModuleTest, LoadsOnTheNextTickAndCreatesItsClassByName) {
 
     auto clip = rt::refCast<rt::Clip>(ctx_.classes().create(name, name + ".so", &error));
     ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->totalFrames(), 1);
-    auto* label = clip->childAs<rt::Text>("label");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), name);
+    // The module's main clip carries its class name as its instance name.
+    EXPECT_EQ(clip->name, name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, GameModuleTest, ::testing::Values("Intro", "Yoppa"));

@@ -249,6 +249,8 @@ TEST_F(TickerTest, OnlyClipsInLiveTreesAdvance) {
     auto holder = make<Container>();
     auto clip = make<Clip>(20);
     holder->addChild(clip);
+    int frameEvents = 0;  // per-frame listeners run wherever their object is
+    clip->addEventListener(rt::events::ENTER_FRAME, [&](rt::Event&) { ++frameEvents; });
     ticker().tick(3);
     EXPECT_EQ(clip->currentFrame(), 1) << "off stage";
 
@@ -271,6 +273,7 @@ TEST_F(TickerTest, OnlyClipsInLiveTreesAdvance) {
     stage().addChild(holder);
     ticker().tick();
     EXPECT_EQ(clip->currentFrame(), 5) << "back on stage";
+    EXPECT_EQ(frameEvents, 9) << "one frame event per tick, on or off any live tree";
 }
 
 TEST_F(TickerTest, ClipsAdvanceAndRunScriptsInTreeOrder) {

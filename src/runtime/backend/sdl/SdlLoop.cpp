@@ -13,6 +13,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/system/App.h"
+#include "runtime/system/DesktopBrowser.h"
+#include "runtime/system/StageDialog.h"
 #include "runtime/time/Ticker.h"
 
 namespace rt {
@@ -43,6 +45,42 @@ private:
     bool ok_;
 };
 
+// The app's requests to the desktop (keep-awake, pointer visibility), applied when they change.
+class DesktopState {
+public:
+    explicit DesktopState(const App& app) : app_(app) {
+        SDL_EnableScreenSaver();
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    ~DesktopState() {
+        SDL_EnableScreenSaver();
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    void apply() {
+        if (app_.keepAwake() != awake_) {
+            awake_ = app_.keepAwake();
+            if (awake_) SDL_DisableScreenSaver();
+            else SDL_EnableScreenSaver();
+        }
+        if (app_.pointerVisible() != pointerShown_) {
+            pointerShown_ = app_.pointerVisible();
+            SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
+        }
+    }
+
+private:
+    const App& app_;
+    bool awake_ = false;
+    bool pointerShown_ = true;
+};
+
+// The recording stand-ins that a context starts with become the desktop's own forms;
+// services the program installed itself stay.
+void useDesktopServices(Context& ctx) {
+    if (dynamic_cast<RecordingDialog*>(&ctx.dialog())) ctx.setDialog(std::make_unique<StageDialog>(ctx));
+    if (dynamic_cast<RecordingBrowser*>(&ctx.browser())) ctx.setBrowser(std::make_unique<DesktopBrowser>());
+}
+
 }  // namespace
 
 int runWindowed(Context& ctx) {
@@ -55,6 +93,8 @@ int runWindowed(Context& ctx) {
                    &window);
     AudioDevice audio(ctx.mixer());
     audio.open();
+    useDesktopServices(ctx);
+    DesktopState desktop(ctx.app());
     Renderer renderer;
     Ticker& ticker = ctx.ticker();
     App& app = ctx.app();
@@ -62,8 +102,6 @@ int runWindowed(Context& ctx) {
     const double tickMs = 1000.0 / ticker.frameRate();
     double last = nowMs(), pending = 0;
     bool warnedBehind = false;
-    bool awake = false;
-    SDL_EnableScreenSaver();
     while (!app.exitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) input.handle(e);
@@ -87,14 +125,7 @@ int runWindowed(Context& ctx) {
             warnedBehind = true;
             pending = 0;
         }
-        if (app.keepAwake() != awake) {
-            awake = app.keepAwake();
-            if (awake) {
-                SDL_DisableScreenSaver();
-            } else {
-                SDL_EnableScreenSaver();
-            }
-        }
+        desktop.apply();
         window.present(ctx.stage(), renderer);
 
         const double wait = tickMs - pending - (nowMs() - now);

@@ -1,0 +1,23 @@
+#pragma once
+#include "runtime/display/Clip.h"
+
+namespace launcher {
+
+// The preloader's start button (`start1` greyed and without behaviour, `start2` the
+// live one): a big round play button that marks itself as a button on frame 1. The
+// live look breathes gently on its own timeline. Touches report the clip itself.
+class buttonspre_30 : public rt::Clip {
+public:
+    enum class Look { Waiting, Live };
+    explicit buttonspre_30(Look look = Look::Live);
+
+    static constexpr double kDiameter = 150;
+
+protected:
+    void poseFrame(int frame) override;
+
+private:
+    rt::DisplayObject* face_ = nullptr;
+};
+
+}  // namespace launcher

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+class LocalStore;
+}
+
+// One text flag per letter (A..Z) and step (1..10), mirrored in a local store under the
+// keys "<letter in small case>_<step><suffix>" ("a_1played", "m_7s", "z_10s"). Every walk
+// over the flags goes letter by letter, and step by step within a letter.
+class ProgressFlags {
+public:
+    // "true", "false" (or any other text), or no value. No value differs from "false" and
+    // from "": readers that test `flag == "false"` count it as done.
+    using Flag = std::optional<std::string>;
+    using LetterFlags = std::array<Flag, 10>;
+    static constexpr int kLetters = 26;
+    static constexpr int kSteps = 10;
+
+    explicit ProgressFlags(std::string suffix) : suffix_(std::move(suffix)) {}
+
+    // Place of 'A'..'Z' or 'a'..'z' in the alphabet (0..25); -1 for any other character.
+    static int placeOf(char letter);
+
+    // The flag of a letter ('A'..'Z' or 'a'..'z') and a step (1..10). Anything else is a
+    // caller's fault: debug builds assert, others get a scratch flag without value.
+    Flag& at(char letter, int step);
+    // The ten flags of the letter at a place (0 = A), step 1 first.
+    LetterFlags& operator[](int place) { return rows_[static_cast<std::size_t>(place)]; }
+    const LetterFlags& operator[](int place) const { return rows_[static_cast<std::size_t>(place)]; }
+
+    // The store key of the flag of a place (0..25) and step (1..10).
+    std::string key(int place, int step) const;
+
+    // A new store: the key of A, step 1 is absent or holds no value. No other key counts.
+    bool isNewStore(const rt::LocalStore& store) const;
+    // Sets every key to "false".
+    void writeDefaults(rt::LocalStore& store) const;
+    // Copies every key into its flag; an absent key or one without value gives no value.
+    void load(const rt::LocalStore& store);
+    // Copies every flag into its key; a flag without value gives a key without value.
+    void save(rt::LocalStore& store) const;
+
+    void fill(const Flag& value);
+    void fillLetter(int place, const Flag& value);
+
+private:
+    std::string suffix_;
+    std::array<LetterFlags, kLetters> rows_{};
+    Flag scratch_;
+};

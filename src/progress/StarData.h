@@ -1,0 +1,46 @@
+#pragma once
+#include <string_view>
+
+#include "progress/ProgressFlags.h"
+
+namespace rt {
+class LocalStore;
+}
+
+// The star flags: for each letter and step, "true" once the star that finishing the step
+// earns its letter has been counted, "false" while it has not. Mirrored in the local store
+// "starinfodata" (keys "a_1s" .. "z_10s"). Class-level state only.
+class StarData {
+public:
+    using Flag = ProgressFlags::Flag;
+    static constexpr std::string_view kStoreName = "starinfodata";
+
+    // A_1s .. Z_10s; no value until initStarInfoSharedObject runs.
+    static ProgressFlags starFlags;
+
+    StarData() = delete;
+
+    // Opens the store. A new store (no value under "a_1s") gets "false" in every key and
+    // flag and is not written; otherwise every flag is loaded from its key and written back
+    // with updateStarInfoData.
+    static void initStarInfoSharedObject();
+    // Copies all flags into their keys and writes the store to the device.
+    static void updateStarInfoData();
+    // Sets every flag to "false"; the store keeps its keys until the next update.
+    static void resetStarData();
+
+    // The flag of a letter ('A'..'Z' or 'a'..'z') and a step (1..10): star('B', 3) is B_3s.
+    static Flag& star(char letter, int step) { return starFlags.at(letter, step); }
+    // Whether the star of a letter's place (0 = A .. 25 = Z) and a step (1..10) has been
+    // counted: its flag is not "false". False outside those ranges.
+    static bool counted(int place, int step);
+    // The open store, or null before initStarInfoSharedObject.
+    static rt::LocalStore* starInfoData();
+
+    // Back to the program-start state (flags without value, no store), for a new run in
+    // the same process.
+    static void resetStatics();
+
+private:
+    static bool opened_;
+};

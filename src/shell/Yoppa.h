@@ -1,0 +1,158 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "runtime/core/Ref.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
+#include "runtime/events/EventDispatcher.h"
+#include "shell/HostedModule.h"
+#include "shell/RootStatics.h"
+
+namespace rt {
+class LocalStore;
+}
+class YPSoundController;
+class YPWelcome;
+class YPSelectionScreen;
+class YPInstructions;
+class YPParentPopup;
+class YPParentScreen;
+class GameResetInfo;
+class YPRewardScreen;
+class GiftShowcase;
+class ActivityScreen;
+class WaterScreen;
+class YPContainer;
+class YPMyTransitionManager;
+class Circle;
+class GameHost;
+
+// The game root: the game module's main clip. It holds the global state, owns the root
+// store, creates and removes every screen, plays the iris transition and runs the level
+// flow from letter to step to reward.
+class Yoppa : public rt::Clip, public HostedModule {
+public:
+    // The global state (one copy for the program).
+    static RootStatics S;
+    // The open root store "eachgamedata".
+    static rt::LocalStore* allGameData;
+
+    Yoppa();
+
+    // ---- Hosted-module interface (called by the launcher)
+    void setPortal(const std::string& code = "GP") override;
+    void Main() override;
+    void onBackPressed_Game() override;
+
+    // ---- Shared helpers
+    static int randomRange(int min, int max);
+    static void resetClickedArray();
+    static void stepOffByAge();
+
+    // ---- Root store
+    static void initSharedObject();
+    static void updateSharedObject();
+
+    // ---- Start-up, overlay and activation
+    void pauseGame();
+    void unpauseGame();
+    void unloadIntro();
+
+    // ---- Screen manager
+    void createWelcome();
+    void createSelection();
+    void createRewardScreen();
+    void createActivityScreen();
+    void createWaterScreen();
+    void createInstruction();
+    void createParentPopup();
+    void createParents();
+    void createResetInfo();
+    void createAchievements();
+    void createAchievements2();
+    void removeSelectionScreen();
+    void removeRewardScreen();
+    void removeActivityScreen();
+    void removeWaterScreen();
+    void removeInstructionScreen();
+    void removeParentPopup();
+    void removeParentScreen();
+    void removeGameResetInfo();
+    void removeAgePopup();
+    void removeAchievements();
+    void removeScreenAlpha();
+    void clearGraphics1();
+    void clearGraphics2();
+
+    // ---- Level flow
+    void startGame();
+    void startLevel();
+    void startLevel2();
+    void setNextLevelF(const std::string& s1, const std::string& s2, const std::string& s3, const std::string& s4,
+                       const std::string& s5, const std::string& s6, const std::string& s7, const std::string& s8,
+                       const std::string& s9, const std::string& s10);
+    void setNextLevelF(const std::array<std::string, 10>& flags);
+    void resetAllLevels();
+    // The letter tune of a letter code; -1 when the code has no tune.
+    static int letterTune(const std::string& code);
+
+    // ---- Iris transition
+    void playTransition(int code);
+    void playTransition2(int code);
+    void removeTransition(int code);
+
+    // ---- Calls on the host (only when hosted by the launcher)
+    void trackScreen(const std::string& type);
+    void closeGame();
+    void showPopup();
+
+    // Instance state.
+    std::string GameState = "intro";
+    bool onSelection = false;
+    bool goingToClose = false;
+    rt::Ref<YPWelcome> welcome;
+    rt::Ref<YPSelectionScreen> selection;
+    rt::Ref<YPInstructions> instructions;
+    rt::Ref<YPParentPopup> parentPopup;
+    rt::Ref<YPParentScreen> parents;
+    rt::Ref<GameResetInfo> gameResetInfo;
+    rt::Ref<YPRewardScreen> rewardScreen;
+    rt::Ref<GiftShowcase> achievements;
+    rt::Ref<ActivityScreen> activityScreen;
+    rt::Ref<WaterScreen> waterScreen;
+    rt::Ref<YPContainer> container;
+    rt::Ref<rt::BitmapData> bmpData1, bmpData2;
+    rt::Ref<rt::Bitmap> bmpHolder;
+    rt::Ref<Circle> circle;
+    rt::Ref<YPMyTransitionManager> transitionManager;
+    rt::Ref<rt::Clip> intro;
+    rt::Ref<rt::Clip> skipBtn;
+
+    // The root a display object lies under, or null.
+    static Yoppa* of(const rt::DisplayObject* o);
+
+protected:
+    ~Yoppa() override;
+    void onDispose() override;
+
+private:
+    void initialise();
+    void loadIntro();
+    void onComplete(rt::Ref<rt::DisplayObject> main);
+    void onEnter();
+    void handleActive();
+    void handleDeactive();
+    void snapshot();
+    // Star counts never exceed the letter's counted star flags.
+    static void reconcileStars();
+    void resetLevels();
+    void tearDownContainer(bool stopCurrent);
+    GameHost* host() const;
+    // Takes a screen off the root and clears its field.
+    template <class T>
+    void takeOff(rt::Ref<T>& field);
+
+    std::unique_ptr<YPSoundController> controller_;
+    rt::Subscription enterSub_, skipSub_, activeSub_, deactiveSub_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "sound/ToggleArt.h"
+
+// The music toggle's art ("s1" on frame 1, "s2" on frame 2) without a handler: the screen that
+// holds it switches its frame and sets the music level itself.
+class MusicBT_667 : public ToggleArt {
+public:
+    MusicBT_667();
+    static const Look kLook;
+};

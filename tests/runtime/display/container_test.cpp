@@ -1,0 +1,176 @@
+// The display list: child order, moves between containers, ancestors, paths and the
+// stage events that reach every descendant.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/core/Context.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Stage.h"
+
+namespace {
+
+using rt::Container;
+using rt::DisplayObject;
+using rt::make;
+using rt::Ref;
+
+struct TempDir {
+    std::string path = [] {
+        std::string t = (std::filesystem::temp_directory_path() / "rt-container-XXXXXX").string();
+        return std::string(mkdtemp(t.data()));
+    }();
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+Ref<Container> named(const char* n) {
+    auto c = make<Container>();
+    c->name = n;
+    return c;
+}
+
+std::string order(const Container& c) {
+    std::string s;
+    for (auto& k : c.children()) s += (s.empty() ? "" : " ") + k->name;
+    return s;
+}
+
+class ContainerTest : public ::testing::Test {
+protected:
+    TempDir dir_;
+    rt::Context ctx_{rt::Settings{.dataDir = dir_.path, .seed = 1, .headless = true}};
+    rt::Stage& stage() { return ctx_.stage(); }
+    // Logs "<type> <name>" whenever one of the stage events reaches o.
+    void record(DisplayObject& o) {
+        for (auto type : {rt::events::ADDED_TO_STAGE, rt::events::REMOVED_FROM_STAGE})
+            o.addEventListener(type, [this, &o](rt::Event& e) {
+                log_.push_back(std::string(e.type() == rt::events::ADDED_TO_STAGE ? "added " : "removed ") + o.name);
+            });
+    }
+    std::vector<std::string> log_;
+};
+
+TEST_F(ContainerTest, ChildOrderTopBottomRaiseAndMoves) {
+    auto box = named("box");
+    auto a = named("a"), b = named("b"), c = named("c");
+    box->addChild(a);
+    box->addChild(b);
+    box->addChildAt(c, 0);
+    EXPECT_EQ(order(*box), "c a b") << "index 0 is the bottom";
+    box->raiseToTop(c.get());
+    EXPECT_EQ(order(*box), "a b c");
+    box->addChild(a);
+    EXPECT_EQ(order(*box), "b c a") << "adding a child again moves it to the top";
+    EXPECT_EQ(box->numChildren(), 3);
+
+    auto other = named("other");
+    other->addChild(b);
+    EXPECT_EQ(order(*box), "c a") << "a child has one parent";
+    EXPECT_EQ(b->parent(), other.get());
+
+    EXPECT_EQ(box->getChildIndex(b.get()), -1);
+    EXPECT_EQ(box->getChildAt(5), nullptr);
+    EXPECT_EQ(box->removeChild(b.get()), nullptr) << "not its child: nothing happens";
+    EXPECT_EQ(box->removeChildAt(-1), nullptr);
+    EXPECT_EQ(b->parent(), other.get());
+
+    // A container never holds itself or its own ancestor.
+    std::vector<std::string> errors;
+    auto old = rt::Log::setSink([&](rt::LogLevel l, std::string_view line) {
+        if (l == rt::LogLevel::Error) errors.emplace_back(line);
+    });
+    a->addChild(box);
+    box->addChild(box);
+    rt::Log::setSink(std::move(old));
+    EXPECT_EQ(box->parent(), nullptr);
+    EXPECT_EQ(a->numChildren(), 0);
+    EXPECT_EQ(order(*box), "c a");
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(ContainerTest, AncestorsPathsAndContainment) {
+    // stage > launcher > root > host > step > pannel > pannel2 > btnHome
+    std::vector<Ref<Container>> chain;
+    for (const char* n : {"launcher", "root", "host", "step", "pannel", "pannel2", "btnHome"}) {
+        chain.push_back(named(n));
+        if (chain.size() > 1) chain[chain.size() - 2]->addChild(chain.back());
+    }
+    DisplayObject* btn = chain.back().get();
+    EXPECT_EQ(btn->ancestor(0), btn);
+    EXPECT_EQ(btn->ancestor(1)->name, "pannel2");
+    EXPECT_EQ(btn->ancestor(6)->name, "launcher");
+    EXPECT_EQ(btn->ancestor(7), nullptr) << "off stage: the launcher is the top";
+    EXPECT_EQ(btn->root()->name, "launcher");
+    EXPECT_EQ(btn->stage(), nullptr);
+
+    stage().addChild(chain[0]);
+    EXPECT_EQ(btn->ancestor(7), &stage());
+    EXPECT_EQ(btn->ancestor(8), nullptr);
+    EXPECT_EQ(btn->stage(), &stage());
+
+    Container& step = *chain[3];
+    EXPECT_EQ(step.findPath("pannel.pannel2.btnHome"), btn);
+    EXPECT_EQ(step.findPath("pannel.btnHome"), nullptr) << "paths follow children, not descendants";
+    EXPECT_EQ(step.findPath("pannel.pannel2.btnHome.more"), nullptr);
+    EXPECT_EQ(step.childAs<rt::Clip>("pannel"), nullptr) << "a container is not a clip";
+    EXPECT_NE(step.childAs<Container>("pannel"), nullptr);
+
+    EXPECT_TRUE(step.contains(btn));
+    EXPECT_TRUE(step.contains(&step)) << "a container contains itself";
+    EXPECT_FALSE(step.contains(chain[2].get()));
+    EXPECT_FALSE(step.contains(nullptr));
+}
+
+TEST_F(ContainerTest, StageEventsReachEveryDescendantOnlyWhenTheStageChanges) {
+    auto host = named("host");
+    auto step = named("step");
+    auto tile = named("tile");
+    host->addChild(step);
+    step->addChild(tile);
+    for (DisplayObject* o : {host.get(), step.get(), tile.get()}) record(*o);
+
+    auto backstage = named("backstage");
+    backstage->addChild(host);
+    EXPECT_TRUE(log_.empty()) << "off-stage moves are no stage change";
+
+    stage().addChild(host);
+    EXPECT_EQ(log_, (std::vector<std::string>{"added host", "added step", "added tile"})) << "parent first";
+    log_.clear();
+    stage().addChild(host);
+    EXPECT_TRUE(log_.empty()) << "raising on the stage is no stage change";
+
+    stage().removeChild(host.get());
+    EXPECT_EQ(log_, (std::vector<std::string>{"removed host", "removed step", "removed tile"}));
+    log_.clear();
+
+    // A handler may change the tree while the event walks it.
+    stage().addChild(host);
+    log_.clear();
+    step->addEventListener(rt::events::REMOVED_FROM_STAGE, [&](rt::Event&) { step->removeChild(tile.get()); });
+    stage().removeChild(host.get());
+    EXPECT_EQ(log_, (std::vector<std::string>{"removed host", "removed step"}));
+    EXPECT_EQ(tile->parent(), nullptr);
+}
+
+TEST_F(ContainerTest, RemoveChildrenGoesFirstToLast) {
+    auto holder = named("pimmiMC");
+    for (const char* n : {"a", "b", "c"}) {
+        auto k = named(n);
+        record(*k);
+        holder->addChild(k);
+    }
+    stage().addChild(holder);
+    log_.clear();
+    holder->removeChildren();
+    EXPECT_EQ(holder->numChildren(), 0);
+    EXPECT_EQ(log_, (std::vector<std::string>{"removed a", "removed b", "removed c"}));
+}
+
+}  // namespace
