@@ -16,10 +16,10 @@ constexpr double kSpeed = kWrap / kLoopFrames;  // one lap per loop, so the loop
 PreloaderScenery::PreloaderScenery() : rt::Clip(kLoopFrames) {
     mouseChildren = false;
     addChild(art::background(art::Scene::Meadow));
-    struct Spec {
+    struct Placement {
         double x, y, width;
     };
-    for (const Spec& s : {Spec{120, 210, 130}, Spec{520, 250, 170}, Spec{760, 190, 110}}) {
+    for (const Placement& s : {Placement{120, 210, 130}, Placement{520, 250, 170}, Placement{760, 190, 110}}) {
         auto c = art::cloud(s.width);
         c->y = s.y;
         c->alpha = 0.9;

@@ -1,22 +1,6 @@
-// The game module: registers the game's main clip in the shared class space.
-#include "runtime/core/Ref.h"
-#include "runtime/display/Clip.h"
-#include "runtime/display/Text.h"
+// The game module: registers the game root in the shared class space.
 #include "runtime/system/ClassSpace.h"
-
-namespace {
-
-// Stand-in main clip: one frame with a label that names it.
-class Yoppa : public rt::Clip {
-public:
-    Yoppa() : rt::Clip(1) {
-        auto label = rt::make<rt::Text>("Yoppa", 32, 0x3A2A80);
-        label->name = "label";
-        addChild(label);
-    }
-};
-
-}  // namespace
+#include "shell/Yoppa.h"
 
 extern "C" void rt_register_module(rt::ClassSpace& classes, const char* file) {
     classes.define("Yoppa", [] { return rt::Ref<rt::DisplayObject>(rt::make<Yoppa>()); }, file);

@@ -27,9 +27,11 @@ bool segmentTouchesRect(Point a, Point b, const Rect& r) {
 }  // namespace
 
 ClipPolygon::ClipPolygon(ClipPolygon&& o) noexcept
-    : contours_(std::move(o.contours_)), bounds_(o.bounds_), coverage_(o.coverage_), coverageArea_(o.coverageArea_) {
-    o.coverage_ = nullptr;
-}
+    : contours_(std::move(o.contours_)),
+      bounds_(o.bounds_),
+      coverage_(std::exchange(o.coverage_, nullptr)),
+      coverageArea_(o.coverageArea_),
+      coverageTiles_(std::move(o.coverageTiles_)) {}
 
 ClipPolygon& ClipPolygon::operator=(ClipPolygon&& o) noexcept {
     if (this != &o) {
@@ -38,6 +40,7 @@ ClipPolygon& ClipPolygon::operator=(ClipPolygon&& o) noexcept {
         bounds_ = o.bounds_;
         coverage_ = std::exchange(o.coverage_, nullptr);
         coverageArea_ = o.coverageArea_;
+        coverageTiles_ = std::move(o.coverageTiles_);
     }
     return *this;
 }
@@ -125,6 +128,7 @@ cairo_surface_t* ClipPolygon::coverage(const Rect& area) const {
     cairo_surface_flush(s);
     coverage_ = s;
     coverageArea_ = area;
+    coverageTiles_ = tileMap(s);
     return s;
 }
 

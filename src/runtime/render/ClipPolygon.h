@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/display/Geometry.h"
+#include "runtime/render/PixelOps.h"
 
 namespace rt {
 
@@ -34,6 +35,8 @@ public:
     // surface whose pixel (0, 0) is the device point (area.x, area.y); made on first use
     // and kept while the polygon lives. Null when it cannot be made.
     cairo_surface_t* coverage(const Rect& area) const;
+    // The squares of the last coverage() that are wholly inside, outside or on the edge.
+    const TileMap& coverageTiles() const { return coverageTiles_; }
 
 private:
     bool contains(Point p) const;
@@ -42,6 +45,7 @@ private:
     Rect bounds_ = Rect::empty();
     mutable cairo_surface_t* coverage_ = nullptr;
     mutable Rect coverageArea_ = Rect::empty();
+    mutable TileMap coverageTiles_;
 };
 
 }  // namespace rt

@@ -127,6 +127,45 @@ InkRegions inkRegions(cairo_surface_t* s, int band) {
     return out;
 }
 
+TileMap tileMap(cairo_surface_t* s) {
+    TileMap map;
+    cairo_surface_flush(s);
+    const unsigned char* base = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const bool a8 = cairo_image_surface_get_format(s) == CAIRO_FORMAT_A8;
+    if (!base || w <= 0 || h <= 0) return map;
+    constexpr int T = TileMap::kTile;
+    map.cols = (w + T - 1) / T;
+    map.rows = (h + T - 1) / T;
+    map.kinds.assign(std::size_t(map.cols) * std::size_t(map.rows), TileMap::Clear);
+    for (int row = 0; row < map.rows; ++row)
+        for (int col = 0; col < map.cols; ++col) {
+            const int x0 = col * T, x1 = std::min(w, x0 + T), y1 = std::min(h, (row + 1) * T);
+            bool inked = false, holed = false;
+            // Stops at the first square that is known to be mixed.
+            for (int y = row * T; y < y1 && !(inked && holed); ++y) {
+                const unsigned char* line = base + y * stride;
+                if (a8) {
+                    for (int x = x0; x < x1; ++x) {
+                        inked |= line[x] != 0;
+                        holed |= line[x] != 0xFF;
+                    }
+                } else {
+                    const auto* px = reinterpret_cast<const std::uint32_t*>(line);
+                    for (int x = x0; x < x1; ++x) {
+                        const std::uint32_t a = px[x] >> 24;
+                        inked |= a != 0;
+                        holed |= a != 0xFF;
+                    }
+                }
+            }
+            map.kinds[std::size_t(row) * std::size_t(map.cols) + std::size_t(col)] =
+                !inked ? TileMap::Clear : holed ? TileMap::Mixed : TileMap::Solid;
+        }
+    return map;
+}
+
 cairo_surface_t* blurredAlpha(cairo_surface_t* src, int radiusX, int radiusY, int passes, double strength) {
     cairo_surface_flush(src);
     const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);

@@ -1,6 +1,9 @@
 #pragma once
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "runtime/display/ColorTransform.h"
 
 namespace rt {
@@ -20,6 +23,17 @@ struct InkRegions {
     cairo_region_t* solid;
 };
 InkRegions inkRegions(cairo_surface_t* argb, int band = 16);
+
+// What a surface's alpha is like square by square (kTile pixels, from its top-left,
+// row by row): clear, solid (all opaque) or mixed. Works on ARGB32 and A8 surfaces.
+struct TileMap {
+    static constexpr int kTile = 32;
+    enum Kind : std::uint8_t { Clear, Solid, Mixed };
+    int cols = 0, rows = 0;
+    std::vector<std::uint8_t> kinds;
+    Kind at(int col, int row) const { return Kind(kinds[std::size_t(row) * std::size_t(cols) + std::size_t(col)]); }
+};
+TileMap tileMap(cairo_surface_t* surface);
 
 // A new A8 surface holding argb's alpha, box-blurred `passes` times with the given
 // radii in pixels and multiplied by `strength` (clamped to 1).

@@ -1,7 +1,6 @@
 #include "runtime/render/Renderer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
 #include <variant>
 
@@ -184,6 +183,60 @@ std::uint64_t addRegionPath(cairo_t* cr, const cairo_region_t* region) {
     return area;
 }
 
+// Device rectangles to composite for a raster placed at (x, y): the squares of it that
+// have ink and meet `visible` (all of it when null), joined into runs along rows and
+// across rows. A region cut by many covering rasters splits into slivers and each
+// composite costs on its own; the pixels drawn beyond the region are covered later or
+// transparent, so drawing them is harmless. `solid` runs are opaque all over.
+struct Span {
+    int x0, y0, x1, y1;
+    bool solid;
+};
+std::vector<Span> rasterSpans(const Raster& r, int x, int y, const cairo_region_t* visible) {
+    constexpr int T = TileMap::kTile;
+    const int w = cairo_image_surface_get_width(r.surface), h = cairo_image_surface_get_height(r.surface);
+    const int cols = (w + T - 1) / T, rows = (h + T - 1) / T;
+    // Per square: 0 skip, 1 mixed, 2 solid.
+    std::vector<std::uint8_t> use(std::size_t(cols) * std::size_t(rows), visible ? 0 : 1);
+    if (visible) {
+        for (int i = 0, n = cairo_region_num_rectangles(visible); i < n; ++i) {
+            cairo_rectangle_int_t b;
+            cairo_region_get_rectangle(visible, i, &b);
+            const int c0 = std::max(0, (b.x - x) / T), r0 = std::max(0, (b.y - y) / T);
+            const int c1 = std::min(cols - 1, (b.x + b.width - 1 - x) / T);
+            const int r1 = std::min(rows - 1, (b.y + b.height - 1 - y) / T);
+            for (int row = r0; row <= r1; ++row)
+                for (int col = c0; col <= c1; ++col) use[std::size_t(row) * std::size_t(cols) + std::size_t(col)] = 1;
+        }
+    }
+    if (r.tiles && r.tiles->cols == cols && r.tiles->rows == rows)
+        for (std::size_t i = 0; i < use.size(); ++i)
+            if (use[i]) use[i] = r.tiles->kinds[i] == TileMap::Clear ? 0 : r.tiles->kinds[i] == TileMap::Solid ? 2 : 1;
+    std::vector<Span> out;
+    for (int row = 0; row < rows; ++row) {
+        const int y0 = y + row * T, y1 = y + std::min(h, (row + 1) * T);
+        for (int col = 0; col < cols;) {
+            const std::uint8_t u = use[std::size_t(row) * std::size_t(cols) + std::size_t(col)];
+            int end = col + 1;
+            while (end < cols && use[std::size_t(row) * std::size_t(cols) + std::size_t(end)] == u) ++end;
+            if (u) {
+                const Span s{x + col * T, y0, x + std::min(w, end * T), y1, u == 2};
+                // The same run in the row above grows down instead.
+                bool joined = false;
+                for (Span& above : out)
+                    if (above.y1 == y0 && above.x0 == s.x0 && above.x1 == s.x1 && above.solid == s.solid) {
+                        above.y1 = y1;
+                        joined = true;
+                        break;
+                    }
+                if (!joined) out.push_back(s);
+            }
+            col = end;
+        }
+    }
+    return out;
+}
+
 // True when cr's clip is a single rectangle of whole device pixels.
 bool clipIsOneWholeRect(cairo_t* cr) {
     cairo_save(cr);
@@ -243,6 +296,9 @@ void Renderer::render(Stage& stage, cairo_surface_t* target) {
     cairo_destroy(cr);
     cairo_surface_flush(target);
     cache_.endFrame();
+    // Outlines not drawn this frame are let go (a moving iris makes a new one each frame).
+    std::erase_if(outlines_, [&](const MaskOutline& e) { return e.lastFrame != frame_ || !e.mask; });
+    ++frame_;
 }
 
 void Renderer::renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, const ColorTransform* ct) {
@@ -439,10 +495,10 @@ Raster Renderer::rasterise(DisplayObject& o, const Matrix& linear, const ColorTr
     cairo_destroy(cr);
     if (!shape) applyColorTransform(r.surface, ct);
     if (checkOpaque) {
-        static const int kBand = std::getenv("BAND") ? std::atoi(std::getenv("BAND")) : 16;
-        const InkRegions regions = inkRegions(r.surface, kBand);
+        const InkRegions regions = inkRegions(r.surface);
         r.ink = regions.ink;
         r.solid = regions.solid;
+        r.tiles = new TileMap(tileMap(r.surface));
         const cairo_rectangle_int_t whole{0, 0, int(area.width), int(area.height)};
         r.opaque = cairo_region_contains_rectangle(r.solid, &whole) == CAIRO_REGION_OVERLAP_IN;
     }
@@ -491,45 +547,55 @@ bool Renderer::blitDirect(const Pass& p, const Raster& r, int x, int y, double a
     const int cy1 = std::min(int(std::floor(p.clip.bottom() + 1e-6)), th - dy);
     if (cx1 <= cx0 || cy1 <= cy0) return true;
 
+    auto wrap = [](cairo_surface_t* s, pixman_format_code_t format) {
+        return pixman_image_create_bits(format, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+                                        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)),
+                                        cairo_image_surface_get_stride(s));
+    };
     cairo_surface_flush(target);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th,
-                                                   reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target)),
-                                                   cairo_image_surface_get_stride(target));
-    pixman_image_t* src = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, cairo_image_surface_get_width(r.surface), cairo_image_surface_get_height(r.surface),
-        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(r.surface)), cairo_image_surface_get_stride(r.surface));
-    pixman_image_t* mask = nullptr;
-    int mx = 0, my = 0;
-    if (edge) {
-        mask = pixman_image_create_bits(PIXMAN_a8, cairo_image_surface_get_width(edge),
-                                        cairo_image_surface_get_height(edge),
-                                        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(edge)),
-                                        cairo_image_surface_get_stride(edge));
-        mx = -int(p.clipShapeArea.x);
-        my = -int(p.clipShapeArea.y);
-    } else if (alpha < 1) {
+    pixman_image_t* dst = wrap(target, PIXMAN_a8r8g8b8);
+    pixman_image_t* src = wrap(r.surface, PIXMAN_a8r8g8b8);
+    pixman_image_t* edgeMask = edge ? wrap(edge, PIXMAN_a8) : nullptr;
+    pixman_image_t* fade = nullptr;
+    if (alpha < 1) {
         const pixman_color_t faded{0, 0, 0, std::uint16_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 0xFFFF))};
-        mask = pixman_image_create_solid_fill(&faded);
+        fade = pixman_image_create_solid_fill(&faded);
     }
-    const pixman_op_t op = r.opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-    auto composite = [&](int rx, int ry, int rw, int rh) {
-        const int x0 = std::max(rx, cx0), y0 = std::max(ry, cy0);
-        const int x1 = std::min(rx + rw, cx1), y1 = std::min(ry + rh, cy1);
+    const int ax = int(p.clipShapeArea.x), ay = int(p.clipShapeArea.y);
+
+    // One composite of a device rectangle; `solid`: the raster is opaque all over it.
+    auto composite = [&](int x0, int y0, int x1, int y1, bool solid, pixman_image_t* mask) {
+        x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
         if (x1 <= x0 || y1 <= y0) return;
-        const int mxx = edge ? x0 + mx : 0, myy = edge ? y0 + my : 0;
-        pixman_image_composite32(op, src, mask, dst, x0 - x, y0 - y, mxx, myy, x0 + dx, y0 + dy, x1 - x0, y1 - y0);
+        const pixman_op_t op = solid && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+        const int mx = mask == edgeMask ? x0 - ax : 0, my = mask == edgeMask ? y0 - ay : 0;
+        pixman_image_composite32(op, src, mask, dst, x0 - x, y0 - y, mx, my, x0 + dx, y0 + dy, x1 - x0, y1 - y0);
         stats_.blitPixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
     };
-    if (visible) {
-        for (int i = 0, n = cairo_region_num_rectangles(visible); i < n; ++i) {
-            cairo_rectangle_int_t b;
-            cairo_region_get_rectangle(visible, i, &b);
-            composite(b.x, b.y, b.width, b.height);
+    // Across the mask's edge, each square of its coverage: skipped, plain or masked.
+    auto place = [&](int x0, int y0, int x1, int y1, bool solid) {
+        if (!edge) return composite(x0, y0, x1, y1, solid, fade);
+        const TileMap& cov = p.clipShape->coverageTiles();
+        constexpr int T = TileMap::kTile;
+        x0 = std::max(x0, ax), y0 = std::max(y0, ay);
+        x1 = std::min(x1, ax + cov.cols * T), y1 = std::min(y1, ay + cov.rows * T);
+        for (int row = (y0 - ay) / T; y0 < y1 && row < cov.rows; ++row) {
+            const int ry0 = std::max(y0, ay + row * T), ry1 = std::min(y1, ay + (row + 1) * T);
+            for (int col = (x0 - ax) / T; col < cov.cols && ax + col * T < x1;) {
+                const TileMap::Kind kind = cov.at(col, row);
+                int end = col + 1;
+                while (end < cov.cols && ax + end * T < x1 && cov.at(end, row) == kind) ++end;
+                if (kind != TileMap::Clear)
+                    composite(std::max(x0, ax + col * T), ry0, std::min(x1, ax + end * T), ry1, solid,
+                              kind == TileMap::Mixed ? edgeMask : nullptr);
+                col = end;
+            }
         }
-    } else {
-        composite(x, y, cairo_image_surface_get_width(r.surface), cairo_image_surface_get_height(r.surface));
-    }
-    if (mask) pixman_image_unref(mask);
+    };
+    for (const Span& s : rasterSpans(r, x, y, visible)) place(s.x0, s.y0, s.x1, s.y1, s.solid && alpha >= 1);
+
+    if (fade) pixman_image_unref(fade);
+    if (edgeMask) pixman_image_unref(edgeMask);
     pixman_image_unref(src);
     pixman_image_unref(dst);
     cairo_surface_mark_dirty(target);
@@ -642,15 +708,9 @@ void Renderer::drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const Colo
     }
     if (outline) {
         // Applied by each paint that crosses the outline (a stage-sized iris covers most).
-        setDeviceMatrix(cr, mm);
-        ClipPolygon polygon;
-        visitGraphics(
-            cr, shape->graphics, [&](const Graphics::BeginFill&) { polygon = ClipPolygon::fromPath(cr, mm); },
-            [&](const Graphics::LineStyle&) {});
-        cairo_new_path(cr);
-        cairo_identity_matrix(cr);
-        inner.clipShape = &polygon;
-        inner.clipShapeArea = area;
+        const Rect maskArea = pixelRect(intersect(visualBounds(p, mk, mm, false), p.clip));
+        inner.clipShape = &maskOutline(cr, *shape, mm, maskArea);
+        inner.clipShapeArea = maskArea;
         drawFrom(inner, o, m, ct, alpha, WithAlpha);
     } else {
         cairo_push_group(cr);
@@ -667,6 +727,24 @@ void Renderer::drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const Colo
         cairo_pattern_destroy(content);
     }
     cairo_restore(cr);
+}
+
+const ClipPolygon& Renderer::maskOutline(cairo_t* cr, Shape& mask, const Matrix& mm, const Rect& area) {
+    for (auto& e : outlines_)
+        if (e.mask.get() == &mask && e.version == mask.version() && e.matrix == mm && e.area == area) {
+            e.lastFrame = frame_;
+            return *e.polygon;
+        }
+    auto polygon = std::make_unique<ClipPolygon>();
+    cairo_save(cr);
+    setDeviceMatrix(cr, mm);
+    visitGraphics(
+        cr, mask.graphics, [&](const Graphics::BeginFill&) { *polygon = ClipPolygon::fromPath(cr, mm); },
+        [&](const Graphics::LineStyle&) {});
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    outlines_.push_back(MaskOutline{WeakRef<DisplayObject>(&mask), mask.version(), mm, area, std::move(polygon), frame_});
+    return *outlines_.back().polygon;
 }
 
 void Renderer::drawFiltered(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {

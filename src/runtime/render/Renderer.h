@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/display/ColorTransform.h"
@@ -12,6 +13,7 @@
 namespace rt {
 
 class DisplayObject;
+class Shape;
 class Stage;
 
 // Draws display trees with Cairo. Leaves (shapes, texts, bitmaps) are rasterised once
@@ -104,9 +106,22 @@ private:
     bool blitDirect(const Pass& p, const Raster& r, int x, int y, double alpha, const cairo_region_t* visible,
                     bool crossing);
 
+    // The outline of a one-fill mask as last drawn, kept while it is drawn unchanged.
+    struct MaskOutline {
+        WeakRef<DisplayObject> mask;
+        std::uint64_t version;
+        Matrix matrix;
+        Rect area;
+        std::unique_ptr<ClipPolygon> polygon;
+        std::uint64_t lastFrame;
+    };
+    const ClipPolygon& maskOutline(cairo_t* cr, Shape& mask, const Matrix& mm, const Rect& area);
+
     SurfaceCache cache_;
     bool caching_ = true;
     Stats stats_;
+    std::vector<MaskOutline> outlines_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace rt

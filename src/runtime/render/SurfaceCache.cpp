@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/render/PixelOps.h"
 
 namespace rt {
 
@@ -20,8 +21,10 @@ void SurfaceCache::drop(Entry& e) {
     if (e.raster.surface) cairo_surface_destroy(e.raster.surface);
     if (e.raster.ink) cairo_region_destroy(e.raster.ink);
     if (e.raster.solid) cairo_region_destroy(e.raster.solid);
+    delete e.raster.tiles;
     e.raster.surface = nullptr;
     e.raster.ink = e.raster.solid = nullptr;
+    e.raster.tiles = nullptr;
 }
 
 const Raster* SurfaceCache::find(DisplayObject& o, const RasterKey& key) {

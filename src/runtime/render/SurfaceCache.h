@@ -12,6 +12,7 @@
 namespace rt {
 
 class DisplayObject;
+struct TileMap;
 
 // A leaf's drawing rasterised at device resolution, placed relative to the leaf's
 // device-space origin (its translation, rounded to whole pixels).
@@ -23,6 +24,7 @@ struct Raster {
     // the cache with the surface (null: not known, take the whole raster as inked).
     cairo_region_t* ink = nullptr;
     cairo_region_t* solid = nullptr;
+    const TileMap* tiles = nullptr;  // owned likewise; null: every square mixed
 };
 
 // Everything a leaf's pixels depend on, apart from where they are blitted.

@@ -1,4 +1,3 @@
-// TEMPORARY: until shell/Skip.cpp is in the game library. Remove then.
 #include "shell/Skip.h"
 
 #include "art/Buttons.h"

@@ -1,0 +1,147 @@
+#include "shell/IrisTransition.h"
+
+#include "runtime/core/Context.h"
+#include "runtime/display/Shape.h"
+#include "shell/Screens.h"
+#include "shell/Yoppa.h"
+#include "runtime/time/Ticker.h"
+
+Circle::Circle() : rt::Clip(1) {
+    auto disc = rt::make<rt::Shape>();
+    disc->graphics.beginFill(0xFFFFFF);
+    disc->graphics.drawCircle(0, 0, kDiameter / 2);
+    disc->graphics.endFill();
+    addChild(disc);
+}
+
+YPMyTransitionManager::YPMyTransitionManager() : rt::Clip(1) { name = "transitionManager"; }
+
+void YPMyTransitionManager::init(const rt::Ref<rt::BitmapData>& picture, int code) {
+    typeNumber = code;
+    auto copy = rt::make<rt::BitmapData>(900, 600, true, 0x00000000);
+    rt::Bitmap view(picture);
+    copy->draw(view);
+    bim1 = rt::make<rt::Bitmap>(copy);
+    addChild(bim1);
+    Yoppa* root = Yoppa::of(this);
+    if (root && root->circle) {
+        mainCircle = rt::WeakRef<Circle>(root->circle.get());
+        root->circle->mouseEnabled = false;
+        root->circle->mouseChildren = false;
+        bim1->setMask(root->circle);
+    }
+}
+
+void YPMyTransitionManager::run() {
+    Yoppa::S.transitionIsPlaying = true;
+    rt::WeakRef<YPMyTransitionManager> self(this);
+    frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
+        if (auto* m = self.get()) m->onFrame();
+    }, {.owner = this});
+}
+
+void YPMyTransitionManager::onFrame() {
+    Circle* c = mainCircle.get();
+    if (!c) return;
+    c->scaleX += 0.6;
+    c->scaleY += 0.6;
+    if (Circle::kDiameter * c->scaleX < 1000) return;
+    c->x = -1000;
+    c->y = -1000;
+    frameSub_.cancel();
+    if (auto* root = dynamic_cast<Yoppa*>(parent())) root->removeTransition(typeNumber);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The root's side
+
+namespace {
+
+// The screens a transition takes off at its start, and the one it brings in.
+struct IrisPlan {
+    bool welcome, selection, container, rewardScreen, achievements, activity, water;
+};
+
+IrisPlan planFor(int code) {
+    switch (code) {
+        case 222: return {true, false, false, true, true, true, true};
+        case 2222: return {true, false, true, false, false, false, false};
+        case 222222: return {true, true, true, true, true, false, false};
+        case 5: return {true, true, false, true, true, false, false};
+        default: return {};
+    }
+}
+
+rt::DisplayObject* incomingOf(Yoppa& root, int code) {
+    switch (code) {
+        case 222: return root.selection.get();
+        case 2222: return root.rewardScreen.get();
+        case 222222: return root.waterScreen.get();
+        case 5: return root.container.get();
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void Yoppa::playTransition(int code) {
+    // One transition at a time: a running one ends before the next starts.
+    if (transitionManager) removeTransition(transitionManager->typeNumber);
+
+    circle = rt::make<Circle>();
+    addChild(circle);
+    circle->x = 400;
+    circle->y = 240;
+    transitionManager = rt::make<YPMyTransitionManager>();
+    bmpData2->draw(*this);
+    S.transitionIsPlaying = true;
+
+    if (rt::DisplayObject* incoming = incomingOf(*this, code)) bmpData1->draw(*incoming);
+    const IrisPlan plan = planFor(code);
+    auto drop = [this](auto& field) {
+        if (!field) return;
+        auto screen = field;
+        field = nullptr;
+        screen->dispose();
+    };
+    if (plan.welcome) drop(welcome);
+    if (plan.selection) drop(selection);
+    if (plan.container) drop(container);
+    if (plan.rewardScreen) drop(rewardScreen);
+    if (plan.achievements) drop(achievements);
+    if (plan.activity) drop(activityScreen);
+    if (plan.water) drop(waterScreen);
+
+    bmpHolder = rt::make<rt::Bitmap>(bmpData2);
+    addChildAt(bmpHolder, 0);
+    addChild(transitionManager);
+    transitionManager->init(bmpData1, code);
+    transitionManager->run();
+    // The incoming screen's clips play while the iris opens.
+    if (rt::DisplayObject* incoming = incomingOf(*this, code)) rt::ctx().ticker().keepLive(incoming);
+}
+
+void Yoppa::playTransition2(int code) { playTransition(code); }
+
+void Yoppa::removeTransition(int code) {
+    if (circle) {
+        if (circle->parent() == this) removeChild(circle.get());
+        circle = nullptr;
+    }
+    S.transitionIsPlaying = false;
+    if (rt::DisplayObject* incoming = incomingOf(*this, code)) {
+        rt::Ref<rt::DisplayObject> keep(incoming);
+        rt::ctx().ticker().dropLive(incoming);
+        if (incoming->parent() != this) addChildAt(keep, 0);
+        else setChildIndex(incoming, 0);
+    }
+    if (bmpHolder) {
+        if (bmpHolder->parent() == this) removeChild(bmpHolder.get());
+        bmpHolder = nullptr;
+    }
+    if (transitionManager) {
+        auto m = transitionManager;
+        transitionManager = nullptr;
+        m->dispose();
+    }
+}

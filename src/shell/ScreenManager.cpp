@@ -1,0 +1,324 @@
+// Creation, showing and removal of every screen, with the game state each one sets.
+#include "runtime/core/Context.h"
+#include "runtime/system/App.h"
+#include "shell/Screens.h"
+#include "shell/Yoppa.h"
+#include "sound/YPSoundController.h"
+
+using SC = YPSoundController;
+
+namespace {
+
+SC* sound() { return Yoppa::S.soundController; }
+
+void stopEffects() {
+    if (SC* sc = sound()) sc->stopAllSoundEffects();
+}
+
+void setMusic(double v) {
+    if (SC* sc = sound()) sc->setMusicVolume(v);
+}
+
+void setEffects(double v) {
+    if (SC* sc = sound()) sc->setSoundVolume(v);
+}
+
+void playMusic(int id) {
+    if (SC* sc = sound()) sc->playMusic(id);
+}
+
+void parkCurrentPim() {
+    if (auto p = Yoppa::S.currentPim.lock()) p->gotoAndStop(1);
+}
+
+void reclaimMemory() { rt::ctx().app().reclaimMemory(); }
+
+}  // namespace
+
+template <class T>
+void Yoppa::takeOff(rt::Ref<T>& field) {
+    if (!field) return;
+    rt::Ref<T> screen = std::move(field);
+    field = nullptr;
+    // A screen taken off ends for good: nothing of it runs again.
+    screen->dispose();
+}
+
+bool onShow(const rt::DisplayObject* screen, const Yoppa* root) { return screen && screen->parent() == root; }
+
+void Yoppa::resetLevels() {
+    if (!S.gameActive) return;
+    if (!S.musicOff) setMusic(50);
+    if (!S.soundOff) setEffects(80);
+}
+
+void Yoppa::snapshot() { bmpData2->draw(*this); }
+
+void Yoppa::tearDownContainer(bool stopCurrent) {
+    if (stopCurrent) {
+        if (SC* sc = sound()) sc->stopCurrentSound();
+    }
+    stopEffects();
+    rt::Ref<YPContainer> host = std::move(container);
+    container = nullptr;
+    host->removeAllTweenListener();
+    host->removeListeners();
+    host->dispose();
+    reclaimMemory();
+}
+
+void Yoppa::clearGraphics1() {
+    if (container) tearDownContainer(false);
+    resetLevels();
+}
+
+void Yoppa::clearGraphics2() {
+    if (container) {
+        tearDownContainer(true);
+    } else if (welcome) {
+        if (onShow(welcome.get(), this)) welcome->remove();
+        takeOff(welcome);
+    } else {
+        resetLevels();
+    }
+}
+
+void Yoppa::removeScreenAlpha() {
+    if (!S.gameActive) return;
+    const bool silent = S.musicOff || GameState == "parents" || GameState == "resetPopup" || GameState == "inst";
+    setMusic(silent ? 0 : 50);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Create operations
+
+void Yoppa::createWelcome() {
+    S.transitionIsPlaying = false;
+    parkCurrentPim();
+    removeSelectionScreen();
+    removeActivityScreen();
+    removeWaterScreen();
+    if (welcome) takeOff(welcome);
+    welcome = rt::make<YPWelcome>();
+    S.SHOW_STAR_ANIM = false;
+    S.TEMP_PHASE_OF_GAME = "";
+    GameState = "menu";
+    goingToClose = false;
+    S.canClk = true;
+    clearGraphics1();
+    stopEffects();
+    welcome->init();
+    if (welcome->parent() != this) addChildAt(welcome, 0);
+    else setChildIndex(welcome.get(), 0);
+    setMusic(S.gameActive && !S.musicOff ? 50 : 0);
+    playMusic(SC::MUSIC_WELCOME);
+}
+
+void Yoppa::createSelection() {
+    S.transitionIsPlaying = false;
+    parkCurrentPim();
+    ++S.SelectionCntr;
+    S.fromReward = false;
+    S.fromActivity = false;
+    S.PIMMI_ON_SCREEN = false;
+    updateSharedObject();
+    reclaimMemory();
+    GameState = "selection";
+    onSelection = true;
+    if (!selection) selection = rt::make<YPSelectionScreen>();
+    snapshot();
+    removeAchievements();
+    clearGraphics1();
+    clearGraphics2();
+    selection->init();
+    playTransition(222);
+    if (S.SelectionCntr == 1) {
+        playMusic(SC::MUSIC_SELECTION1);
+    } else if (S.SelectionCntr == 2) {
+        playMusic(SC::MUSIC_SELECTION2);
+    } else if (S.SelectionCntr == 3) {
+        playMusic(SC::MUSIC_SELECTION3);
+        S.SelectionCntr = 0;
+    }
+}
+
+void Yoppa::createRewardScreen() {
+    // An overlay showcase over the finishing step goes first (its effects level with it).
+    if (achievements) removeAchievements();
+    GameState = "reward";
+    if (!rewardScreen) rewardScreen = rt::make<YPRewardScreen>();
+    snapshot();
+    clearGraphics1();
+    clearGraphics2();
+    rewardScreen->init();
+    playTransition(2222);
+}
+
+void Yoppa::createActivityScreen() {
+    stopEffects();
+    clearGraphics1();
+    clearGraphics2();
+    takeOff(welcome);
+    takeOff(rewardScreen);
+    takeOff(achievements);
+    takeOff(selection);
+    GameState = "activity";
+    if (!activityScreen) activityScreen = rt::make<ActivityScreen>();
+    activityScreen->init();
+    trackScreen("Mini Games");
+    addChild(activityScreen);
+    setEffects(80);
+}
+
+void Yoppa::createWaterScreen() {
+    GameState = "water";
+    if (!waterScreen) waterScreen = rt::make<WaterScreen>();
+    snapshot();
+    clearGraphics1();
+    clearGraphics1();
+    clearGraphics2();
+    waterScreen->init();
+    trackScreen("Mini Games");
+    playTransition(222222);
+}
+
+void Yoppa::createInstruction() {
+    GameState = "inst";
+    if (welcome && onShow(welcome.get(), this)) {
+        welcome->remove();
+        takeOff(welcome);
+    }
+    if (!instructions) instructions = rt::make<YPInstructions>();
+    instructions->init();
+    addChild(instructions);
+}
+
+void Yoppa::createParentPopup() {
+    GameState = "parentPopup";
+    if (!parentPopup) {
+        parentPopup = rt::make<YPParentPopup>();
+        addChild(parentPopup);
+    }
+}
+
+void Yoppa::createParents() {
+    GameState = "parents";
+    if (!parents) parents = rt::make<YPParentScreen>();
+    parents->init();
+    trackScreen("Parents");
+    takeOff(parentPopup);
+    addChild(parents);
+}
+
+void Yoppa::createResetInfo() {
+    GameState = "resetPopup";
+    if (!gameResetInfo) {
+        gameResetInfo = rt::make<GameResetInfo>();
+        gameResetInfo->x = 400;
+        gameResetInfo->y = 240;
+    }
+    addChild(gameResetInfo);
+}
+
+void Yoppa::createAchievements() {
+    GameState = "achievements";
+    if (!achievements) achievements = rt::make<GiftShowcase>();
+    achievements->init();
+    addChild(achievements);
+    parkCurrentPim();
+}
+
+void Yoppa::createAchievements2() {
+    stopEffects();
+    removeWaterScreen();
+    removeActivityScreen();
+    removeRewardScreen();
+    removeSelectionScreen();
+    clearGraphics1();
+    clearGraphics2();
+    stopEffects();
+    S.fromActivity = true;
+    GameState = "achievements2";
+    if (!achievements) achievements = rt::make<GiftShowcase>();
+    achievements->init();
+    addChild(achievements);
+    parkCurrentPim();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Remove operations
+
+void Yoppa::removeSelectionScreen() {
+    takeOff(selection);
+    GameState = "menu";
+    S.canClk = true;
+}
+
+void Yoppa::removeRewardScreen() {
+    takeOff(rewardScreen);
+    GameState = "selection";
+}
+
+void Yoppa::removeActivityScreen() {
+    if (activityScreen && onShow(activityScreen.get(), this)) activityScreen->remove();
+    takeOff(activityScreen);
+    GameState = "selection";
+}
+
+void Yoppa::removeWaterScreen() {
+    if (waterScreen && onShow(waterScreen.get(), this)) waterScreen->remove();
+    takeOff(waterScreen);
+    GameState = "selection";
+}
+
+void Yoppa::removeInstructionScreen() {
+    if (instructions && onShow(instructions.get(), this)) instructions->removeListeners();
+    takeOff(instructions);
+    S.canClk = true;
+    createWelcome();
+    if (S.gameActive) {
+        setMusic(S.musicOff ? 0 : 50);
+        playMusic(SC::MUSIC_WELCOME);
+    }
+}
+
+void Yoppa::removeParentPopup() {
+    takeOff(parentPopup);
+    GameState = "menu";
+}
+
+void Yoppa::removeParentScreen() {
+    if (parents && onShow(parents.get(), this)) {
+        parents->removeListeners();
+        S.canClk = true;
+        stepOffByAge();
+        parents->saveCurrentLevel();
+        updateSharedObject();
+    }
+    takeOff(parents);
+    if (S.gameActive) {
+        setMusic(S.musicOff ? 0 : 50);
+        playMusic(SC::MUSIC_WELCOME);
+    }
+    S.canClk = true;
+    GameState = "menu";
+}
+
+void Yoppa::removeGameResetInfo() {
+    takeOff(gameResetInfo);
+    GameState = "parents";
+}
+
+void Yoppa::removeAgePopup() {
+    createWelcome();
+    GameState = "menu";
+}
+
+void Yoppa::removeAchievements() {
+    setEffects(80);
+    S.fromReward = false;
+    S.fromActivity = false;
+    takeOff(achievements);
+    if (GameState == "achievements") GameState = onSelection ? "selection" : "game";
+    else if (GameState != "selection") GameState = "game";
+}

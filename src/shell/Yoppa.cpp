@@ -1,0 +1,270 @@
+#include "shell/Yoppa.h"
+
+#include <algorithm>
+
+#include "links/URLHandler.h"
+#include "progress/GameData.h"
+#include "progress/StarData.h"
+#include "runtime/audio/SoundMixer.h"
+#include "runtime/core/Context.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/system/App.h"
+#include "runtime/system/ClassSpace.h"
+#include "runtime/system/ModuleLoader.h"
+#include "shell/GameHost.h"
+#include "shell/IrisTransition.h"
+#include "shell/Screens.h"
+#include "shell/Skip.h"
+#include "sound/YPSoundController.h"
+
+using SC = YPSoundController;
+
+Yoppa* Yoppa::of(const rt::DisplayObject* o) {
+    for (; o; o = o->parent()) {
+        if (auto* y = dynamic_cast<const Yoppa*>(o)) return const_cast<Yoppa*>(y);
+    }
+    return nullptr;
+}
+
+Yoppa::Yoppa() : rt::Clip(1) {
+    name = "Yoppa";
+    S.giftArray.clear();
+    for (int i = 1; i <= 26; ++i) S.giftArray.push_back("gift" + std::to_string(i));
+    S.slotArray.clear();
+    for (int i = 1; i <= 5; ++i) S.slotArray.push_back("slot" + std::to_string(i));
+    S.confettieArray.clear();
+    for (int i = 1; i <= 7; ++i) S.confettieArray.push_back("confettie" + std::to_string(i));
+
+    URLHandler links;
+    URLHandler::setPortal("GP");
+
+    stop();
+    rt::WeakRef<Yoppa> self(this);
+    enterSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
+        if (Yoppa* y = self.get()) y->onEnter();
+    }, {.owner = this});
+
+    initSharedObject();
+    GameData::initLevelInfoSharedObject();
+    StarData::initStarInfoSharedObject();
+    reconcileStars();
+}
+
+Yoppa::~Yoppa() = default;
+
+void Yoppa::onDispose() {
+    if (S.soundController == controller_.get()) S.soundController = nullptr;
+    controller_.reset();
+    if (intro) intro->dispose();
+    if (skipBtn) skipBtn->dispose();
+    rt::Clip::onDispose();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared helpers
+
+int Yoppa::randomRange(int min, int max) {
+    const double r = rt::ctx().random().next();
+    return static_cast<int>(r * (max - min + 1) + min);
+}
+
+void Yoppa::resetClickedArray() { S.GiftClicked.fill("false"); }
+
+void Yoppa::stepOffByAge() {
+    if (S.AGE_SELECTION == "twoTOthree") {
+        S.STEP_OFF = {false, false, true, false, true, false, true, false, true, true};
+    } else if (S.AGE_SELECTION == "fourTOfive") {
+        S.STEP_OFF.fill(false);
+    }
+    for (int k = 0; k < 10; ++k) {
+        if (!S.STEP_OFF[k]) {
+            S.currentLevel = k + 1;
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hosted-module interface
+
+void Yoppa::setPortal(const std::string& code) { URLHandler::setPortal(code); }
+
+void Yoppa::Main() {
+    controller_ = std::make_unique<YPSoundController>();
+    S.soundController = controller_.get();
+    rt::App& app = rt::ctx().app();
+    rt::WeakRef<Yoppa> self(this);
+    activeSub_ = app.addEventListener(rt::events::ACTIVATE, [self](rt::Event&) {
+        if (Yoppa* y = self.get()) y->handleActive();
+    }, {.owner = this});
+    deactiveSub_ = app.addEventListener(rt::events::DEACTIVATE, [self](rt::Event&) {
+        if (Yoppa* y = self.get()) y->handleDeactive();
+    }, {.owner = this});
+    initialise();
+}
+
+void Yoppa::initialise() {
+    if (!stage()) return;
+    bmpData1 = rt::make<rt::BitmapData>(900, 600, true, 0x00000000);
+    bmpData2 = rt::make<rt::BitmapData>(900, 600, true, 0x00000000);
+    loadIntro();
+}
+
+GameHost* Yoppa::host() const { return dynamic_cast<GameHost*>(parent()); }
+
+void Yoppa::trackScreen(const std::string& type) {
+    if (GameHost* h = host()) h->trackScreen(type);
+}
+
+void Yoppa::closeGame() {
+    if (GameHost* h = host()) h->closeGame(false);
+}
+
+void Yoppa::showPopup() {
+    if (GameHost* h = host()) h->showPopup();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Intro overlay
+
+void Yoppa::loadIntro() {
+    rt::WeakRef<Yoppa> self(this);
+    rt::ctx().modules().load("Intro", [self](const rt::ModuleLoader::Result& r) {
+        Yoppa* y = self.get();
+        if (!y || y->isDisposed()) return;
+        rt::Ref<rt::DisplayObject> main;
+        if (r.ok) {
+            std::string error;
+            main = rt::ctx().classes().create("Intro", r.file, &error);
+            if (!main) rt::Log::error(error);
+        } else {
+            rt::Log::error(r.error);
+        }
+        y->onComplete(main);
+    });
+    GameState = "intro";
+}
+
+void Yoppa::onComplete(rt::Ref<rt::DisplayObject> main) {
+    auto clip = rt::refCast<rt::Clip>(main);
+    if (!clip) {
+        // Without the intro module the overlay is skipped: on to the welcome screen.
+        createWelcome();
+        return;
+    }
+    intro = clip;
+    rt::Stage& stage = rt::ctx().stage();
+    intro->gotoAndPlay(2);
+    stage.addChild(intro);
+    intro->mouseEnabled = false;
+    intro->mouseChildren = false;
+    skipBtn = rt::make<Skip>();
+    skipBtn->x = 765.5;
+    skipBtn->y = 26.55;
+    stage.addChild(skipBtn);
+    rt::WeakRef<Yoppa> self(this);
+    skipSub_ = stage.addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
+        Yoppa* y = self.get();
+        if (y && e.targetName() == "skipBtn") y->unloadIntro();
+    }, {.owner = this});
+}
+
+void Yoppa::onEnter() {
+    if (intro && intro->currentFrame() >= intro->totalFrames()) {
+        intro->stop();
+        unloadIntro();
+    }
+}
+
+void Yoppa::unloadIntro() {
+    if (!intro) return;
+    skipSub_.cancel();
+    enterSub_.cancel();
+    rt::ctx().mixer().stopAll();
+    intro->stop();
+    intro->dispose();
+    intro = nullptr;
+    if (skipBtn) skipBtn->dispose();
+    skipBtn = nullptr;
+    rt::ctx().mixer().setMasterVolume(1.0);
+    createWelcome();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Back key and activation
+
+void Yoppa::onBackPressed_Game() {
+    updateSharedObject();
+    removeScreenAlpha();
+    if (S.transitionIsPlaying) return;
+    SC* sc = S.soundController;
+    if (sc) sc->stopAllSoundEffects();
+    removeScreenAlpha();
+    if (auto p = S.currentPim.lock()) {
+        p->stop();
+        if (sc) sc->stopAllSoundEffects();
+    }
+    if (auto p = S.currentPim2.lock()) {
+        p->stop();
+        if (sc) sc->stopAllSoundEffects();
+    }
+    if (rewardScreen) rewardScreen->removeListeners();
+    if (auto o = S.currentObj.lock()) o->stop();
+    S.canClk = true;
+
+    const std::string& s = GameState;
+    if (s == "selection") createWelcome();
+    else if (s == "intro") unloadIntro();
+    else if (s == "game") createSelection();
+    else if (s == "menu") closeGame();
+    else if (s == "inst") removeInstructionScreen();
+    else if (s == "agePopup") removeAgePopup();
+    else if (s == "parentPopup") removeParentPopup();
+    else if (s == "parents") removeParentScreen();
+    else if (s == "resetPopup") removeGameResetInfo();
+    else if (s == "achievements") removeAchievements();
+    else if (s == "achievements2" || s == "reward") createSelection();
+    else if (s == "activity" || s == "water" || s == "miniGames") createAchievements2();
+    else if (s == "pause") unpauseGame();
+}
+
+void Yoppa::handleDeactive() {
+    S.gameActive = false;
+    if (SC* sc = S.soundController) {
+        sc->setMusicVolume(0);
+        sc->setSoundVolume(0);
+    }
+    pauseGame();
+}
+
+void Yoppa::pauseGame() {
+    if (container) GameState = "pause";
+    if (intro) rt::ctx().mixer().setMasterVolume(0);
+}
+
+void Yoppa::handleActive() {
+    rt::ctx().app().setKeepAwake(true);
+    unpauseGame();
+    S.gameActive = true;
+    SC* sc = S.soundController;
+    if (!sc) return;
+    if (GameState == "inst" || GameState == "parents") {
+        sc->setMusicVolume(S.musicOff ? 0 : S.Sn);
+        if (!S.soundOff) sc->setSoundVolume(80);
+        return;
+    }
+    if (!S.musicOff) sc->setMusicVolume(GameState == "resetPopup" ? 0 : 50);
+    if (GameState == "achievements") return;
+    if (!S.soundOff) sc->setSoundVolume(80);
+}
+
+void Yoppa::unpauseGame() {
+    if (intro) rt::ctx().mixer().setMasterVolume(1.0);
+    if (GameState == "pause") {
+        if (achievements) GameState = "achievements";
+        else if (S.currentLevel >= 11 && S.currentLevel <= 19) GameState = "miniGames";
+        else GameState = "game";
+    }
+}

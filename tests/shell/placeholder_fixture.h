@@ -1,0 +1,76 @@
+#pragma once
+// A started game root on a headless stage, past the intro overlay and on the welcome
+// screen, with the store writes of the run recorded in order.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/backend/headless/HeadlessRunner.h"
+#include "shell/RootFixture.h"
+#include "shell/Screens.h"
+
+class StartedRoot : public FreshRun {
+protected:
+    // Frames until the welcome's buttons have come in and act.
+    static constexpr int kWelcomeEntry = 36;
+
+    void SetUp() override {
+        FreshRun::SetUp();
+        start();
+    }
+    void TearDown() override {
+        runner.reset();
+        FreshRun::TearDown();
+    }
+
+    void start() {
+        makeRoot();
+        root->Main();
+        runner = std::make_unique<rt::HeadlessRunner>(*ctx);
+        for (int i = 0; i < 48 && !root->intro && root->GameState == "intro"; ++i) step();
+        if (root->intro) root->unloadIntro();
+        ASSERT_EQ(root->GameState, "menu");
+        step(kWelcomeEntry);
+        recordFlushes();
+    }
+
+    // The program dies now: the next run sees only what has reached the disk.
+    void killAndRestart() {
+        testing_support::TempDir saved;
+        namespace fs = std::filesystem;
+        fs::copy(dir.path(), saved.path(), fs::copy_options::recursive);
+        runner.reset();
+        root = nullptr;
+        ctx.reset();
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+        fs::copy(saved.path(), dir.path(), fs::copy_options::recursive);
+        startRun();
+        start();
+    }
+
+    void recordFlushes() {
+        flushes.clear();
+        ctx->stores().setFlushObserver([this](const rt::LocalStore& s) { flushes.push_back(s.name()); });
+    }
+
+    void step(int n = 1) { runner->tick(n); }
+    // Taps the named object and runs the tick that delivers the tap.
+    bool tapOn(const std::string& path) {
+        if (!runner->tap(path)) return false;
+        step();
+        return true;
+    }
+    // Runs until no iris plays.
+    void settle() {
+        for (int i = 0; i < 60 && (Yoppa::S.transitionIsPlaying || root->transitionManager); ++i) step();
+    }
+
+    // The hosted step or mini-game's instance name, "" when none.
+    std::string hosted() const {
+        return root->container && root->container->step() ? root->container->step()->name : "";
+    }
+
+    std::unique_ptr<rt::HeadlessRunner> runner;
+    std::vector<std::string> flushes;
+};

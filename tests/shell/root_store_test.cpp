@@ -1,0 +1,139 @@
+#include <filesystem>
+
+#include "shell/RootFixture.h"
+
+using RootStore = FreshRun;
+
+namespace {
+
+// Writes raw values into a store of the current run and flushes it.
+void writeRaw(rt::LocalStore& s, std::initializer_list<std::pair<const char*, rt::StoreValue>> values) {
+    for (auto& [k, v] : values) s.set(k, v);
+    ASSERT_TRUE(s.flush());
+}
+
+}  // namespace
+
+TEST_F(RootStore, FirstRunWritesDefaultsWithoutFlushing) {
+    makeRoot();
+    rt::LocalStore& s = store("eachgamedata");
+    EXPECT_EQ(s.keys().size(), 159u);
+    EXPECT_EQ(s.get("age")->asText() ? *s.get("age")->asText() : "", "manual");
+    EXPECT_EQ(*s.get("levelZ")->asInt(), 1);
+    EXPECT_TRUE(s.has("step1010off"));
+    EXPECT_TRUE(s.has("step10off"));
+    EXPECT_TRUE(*s.get("capitalModeF")->asBool());
+    EXPECT_FALSE(std::filesystem::exists(s.path())) << "the first save of the run writes the file";
+    Yoppa::updateSharedObject();
+    EXPECT_TRUE(std::filesystem::exists(s.path()));
+}
+
+TEST_F(RootStore, RoundTripAcrossRuns) {
+    makeRoot();
+    Yoppa::S.STAR[2] = 4;
+    Yoppa::S.CURRENT_LEVEL[2] = 6;
+    Yoppa::S.numberOfGift[2] = 1;
+    Yoppa::S.GOT_GIFT[2] = true;
+    Yoppa::S.ACHIEVED[2] = true;
+    Yoppa::S.step_off[9] = true;
+    Yoppa::S.STEP_OFF[4] = true;
+    Yoppa::S.AGE_SELECTION = "fourTOfive";
+    Yoppa::S.First_Time = true;
+    for (int step = 1; step <= 4; ++step) StarData::star('C', step) = "true";
+    StarData::updateStarInfoData();
+    Yoppa::updateSharedObject();
+
+    startRun();
+    makeRoot();
+    EXPECT_EQ(Yoppa::S.STAR[2], 4);
+    EXPECT_EQ(Yoppa::S.CURRENT_LEVEL[2], 6);
+    EXPECT_EQ(Yoppa::S.numberOfGift[2], 1);
+    EXPECT_TRUE(Yoppa::S.GOT_GIFT[2]);
+    EXPECT_TRUE(Yoppa::S.ACHIEVED[2]);
+    EXPECT_TRUE(Yoppa::S.step_off[9]);
+    EXPECT_EQ(Yoppa::S.LEVEL_LOCK_CLICK, 1);
+    EXPECT_TRUE(Yoppa::S.STEP_OFF[4]);
+    EXPECT_EQ(Yoppa::S.AGE_SELECTION, "fourTOfive");
+    EXPECT_TRUE(Yoppa::S.First_Time);
+    EXPECT_TRUE(*store("eachgamedata").get("capitalModeA")->asBool());
+}
+
+TEST_F(RootStore, StoredZeroStarsIsNotAFirstRun) {
+    makeRoot();
+    Yoppa::S.First_Time = true;
+    Yoppa::updateSharedObject();
+    startRun();
+    makeRoot();
+    EXPECT_TRUE(Yoppa::S.First_Time);
+}
+
+TEST_F(RootStore, DamagedValuesAreRepairedKeyByKey) {
+    makeRoot();
+    Yoppa::updateSharedObject();
+    rt::LocalStore& s = store("eachgamedata");
+    writeRaw(s, {{"levelA", 0},
+                 {"levelB", 11},
+                 {"levelC", "seven"},
+                 {"levelD", 4.9},
+                 {"starB", 42},
+                 {"aNumberOfGift", 1},
+                 {"bNumberOfGift", 9},
+                 {"cNumberOfGift", 1},
+                 {"age", "teenager"},
+                 {"firstTime", "yes"},
+                 {"clickNumber", 7},
+                 {"step1off", true}, {"step2off", true}, {"step3off", true}, {"step4off", true}, {"step5off", true},
+                 {"step6off", true}, {"step7off", true}, {"step8off", true}, {"step9off", true}, {"step10off", true},
+                 {"step33off", true}});
+    s.erase("gift5");
+    startRun();
+    makeRoot();
+    const RootStatics& S = Yoppa::S;
+    EXPECT_EQ(S.CURRENT_LEVEL[0], 1);
+    EXPECT_EQ(S.CURRENT_LEVEL[1], 1);
+    EXPECT_EQ(S.CURRENT_LEVEL[2], 1);
+    EXPECT_EQ(S.CURRENT_LEVEL[3], 4);
+    EXPECT_EQ(S.STAR[1], 0) << "no counted star flags back the stored count";
+    EXPECT_EQ(S.numberOfGift[0], 2) << "only the last newest gift stays newest";
+    EXPECT_EQ(S.numberOfGift[1], 0);
+    EXPECT_EQ(S.numberOfGift[2], 1);
+    EXPECT_EQ(S.AGE_SELECTION, "manual");
+    EXPECT_FALSE(S.First_Time);
+    for (bool off : S.STEP_OFF) EXPECT_FALSE(off);
+    EXPECT_TRUE(S.step_off[2]);
+    EXPECT_EQ(S.LEVEL_LOCK_CLICK, 1);
+    EXPECT_FALSE(S.GOT_GIFT[4]);
+    EXPECT_TRUE(store("eachgamedata").has("gift5")) << "the write-back restores every key";
+}
+
+TEST_F(RootStore, StarCountNeverExceedsCountedFlags) {
+    makeRoot();
+    for (int step = 1; step <= 3; ++step) StarData::star('M', step) = "true";
+    StarData::updateStarInfoData();
+    // A crash after the root store got the fourth star, before the star store did.
+    Yoppa::S.STAR[12] = 4;
+    Yoppa::updateSharedObject();
+    startRun();
+    makeRoot();
+    EXPECT_EQ(Yoppa::S.STAR[12], 3);
+}
+
+TEST_F(RootStore, UnreadableFileIsKeptAsideAndTheRunStartsFresh) {
+    makeRoot();
+    Yoppa::S.First_Time = true;
+    Yoppa::updateSharedObject();
+    const std::string path = store("eachgamedata").path();
+    endRun();
+    {
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs("{\"starA\": 3, \"lev", f);
+        std::fclose(f);
+    }
+    startRun();
+    makeRoot();
+    EXPECT_FALSE(Yoppa::S.First_Time);
+    int aside = 0;
+    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        if (e.path().filename().string().find("corrupt") != std::string::npos) ++aside;
+    EXPECT_EQ(aside, 1);
+}
