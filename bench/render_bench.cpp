@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <string>
-#include <cstdlib>
 
 #include "art/Letters.h"
 #include "art/Paint.h"
@@ -55,16 +54,14 @@ Ref<Container> busyScreen(Stage& stage) {
     bg->graphics.drawRect(0, 0, 800, 480);
     bg->graphics.endFill();
     screen->addChild(bg);
-    const char* skip = std::getenv("SKIP"); std::string sk = skip ? skip : "";
-    if (sk.find('b') != std::string::npos) bg->visible = false;
-    if (sk.find('s') == std::string::npos) for (int i = 0; i < 39; ++i) screen->addChild(gradientBlob(i));
-    for (int i = 0; i < (sk.find('l') != std::string::npos ? 0 : 10); ++i) {
+    for (int i = 0; i < 39; ++i) screen->addChild(gradientBlob(i));
+    for (int i = 0; i < 10; ++i) {
         auto letter = art::letterShape(std::string(1, char('A' + i * 2)), 150, {art::kRainbow[i % 8]});
         letter->x = 60 + i * 75;
         letter->y = i % 2 ? 270 : 110;
         screen->addChild(letter);
     }
-    for (int i = 0; i < (sk.find('p') != std::string::npos ? 0 : 5); ++i) {
+    for (int i = 0; i < 5; ++i) {
         auto p = art::picture(kPictures[i], 120);
         p->x = 100 + i * 150;
         p->y = 390;
@@ -76,8 +73,8 @@ Ref<Container> busyScreen(Stage& stage) {
     iris->graphics.endFill();
     stage.addChild(screen);
     stage.addChild(iris);
-    if (sk.find('m') == std::string::npos) screen->setMask(iris); else iris->visible = false;
-    if (sk.find('t') == std::string::npos) screen->addEventListener(events::ENTER_FRAME, [s = screen.get()](Event&) {
+    screen->setMask(iris);
+    screen->addEventListener(events::ENTER_FRAME, [s = screen.get()](Event&) {
         for (int i = 1; i < s->numChildren(); i += 3) {
             DisplayObject* o = s->getChildAt(i);
             o->x = std::fmod(o->x + 3, 800.0);

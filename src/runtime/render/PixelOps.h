@@ -27,7 +27,7 @@ InkRegions inkRegions(cairo_surface_t* argb, int band = 16);
 // What a surface's alpha is like square by square (kTile pixels, from its top-left,
 // row by row): clear, solid (all opaque) or mixed. Works on ARGB32 and A8 surfaces.
 struct TileMap {
-    static constexpr int kTile = 32;
+    static constexpr int kTile = 16;
     enum Kind : std::uint8_t { Clear, Solid, Mixed };
     int cols = 0, rows = 0;
     std::vector<std::uint8_t> kinds;

@@ -310,6 +310,7 @@ void Renderer::renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, c
     cairo_save(cr);
     drawFrom(p, o, base, ct ? *ct : ColorTransform{}, 1.0, ContentOnly);
     cairo_restore(cr);
+    std::erase_if(outlines_, [](const MaskOutline& e) { return !e.mask; });
 }
 
 void Renderer::drawFrom(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha, Step step) {
