@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
-  libsdl2-dev libcairo2-dev libpango1.0-dev libsndfile1-dev nlohmann-json3-dev
+  libsdl2-dev libcairo2-dev libpixman-1-dev libpango1.0-dev libsndfile1-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-noto-color-emoji
   espeak-ng sox libsox-fmt-all fluidsynth timgm6mb-soundfont

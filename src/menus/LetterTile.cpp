@@ -21,8 +21,8 @@ constexpr std::array<std::string_view, 26> kTileClasses = {
 // Each letter keeps one colour of the rainbow, so neighbours always differ.
 art::Rgb colourOf(int letter) { return art::kRainbow[static_cast<std::size_t>(letter) % art::kRainbow.size()]; }
 
-constexpr double kButtonW = 262, kButtonH = 112, kButtonY = -22;
-constexpr double kStarsY = 58, kStarStep = 27;
+constexpr double kButtonW = 254, kButtonH = 110, kButtonY = -20;
+constexpr double kStarsY = 56, kStarStep = 26.5;
 constexpr double kLetterSize = 72, kBaseline = 34;
 
 }  // namespace
@@ -74,14 +74,20 @@ void LetterTile::addButton() {
     art::drawButtonPlate(plate->graphics, colour, kButtonW, kButtonH, 40);
     button->addChild(plate);
 
-    // Capital and small letter stand on one baseline, as in a reading book.
-    const art::LetterStyle style{.colour = art::palette::white, .outlineWidth = 5};
+    // Capital and small letter stand on one baseline, as in a reading book: white with a
+    // rim a few shades darker than the plate.
     const char glyphs[2] = {static_cast<char>('A' + letter_), static_cast<char>('a' + letter_)};
     const double xs[2] = {-54, 54};
     for (int i = 0; i < 2; ++i) {
+        const art::GlyphOutline outline =
+            art::glyphOutline(std::string(1, glyphs[i]), kLetterSize, art::GlyphAnchor::Baseline);
         auto shape = rt::make<rt::Shape>();
-        art::letterGraphics(shape->graphics,
-                            art::glyphOutline(std::string(1, glyphs[i]), kLetterSize, art::GlyphAnchor::Baseline), style);
+        rt::Graphics& g = shape->graphics;
+        g.lineStyle(6, art::darker(colour, 0.5));
+        g.beginLinearGradient({{0, art::palette::white}, {1, art::lighter(colour, 0.75)}}, 0, -kLetterSize, 0, 0);
+        art::addGlyphPath(g, outline);
+        g.endFill();
+        g.noLine();
         shape->x = xs[i];
         shape->y = kBaseline;
         button->addChild(shape);

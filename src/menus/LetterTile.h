@@ -28,8 +28,8 @@ public:
     // star1 .. star10 in order; an entry is null where the art lacks that star.
     std::array<StarClip*, 10> starArray{};
 
-    static constexpr double kWidth = 300;
-    static constexpr double kHeight = 172;
+    static constexpr double kWidth = 292;
+    static constexpr double kHeight = 166;
 
 private:
     void drawCard();

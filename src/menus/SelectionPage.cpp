@@ -5,7 +5,7 @@
 namespace {
 
 // Tile centres from the page's origin: two rows of two, or one row for the last page.
-constexpr double kColumn = 166, kRow = 94;
+constexpr double kColumn = 162, kRow = 90;
 constexpr std::array<rt::Point, 4> kFourSlots = {{{-kColumn, -kRow}, {kColumn, -kRow}, {-kColumn, kRow}, {kColumn, kRow}}};
 constexpr std::array<rt::Point, 2> kTwoSlots = {{{-kColumn, 0}, {kColumn, 0}}};
 

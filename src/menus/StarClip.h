@@ -12,7 +12,7 @@ public:
     static constexpr int kLitFrame = 4;
     static constexpr int kNextOneFrame = 8;
     static constexpr int kEndFrame = 9;
-    static constexpr double kRadius = 12;
+    static constexpr double kRadius = 12.5;
 
 protected:
     void poseFrame(int frame) override;

@@ -1,6 +1,8 @@
 #pragma once
 // Every screen class the root creates.
-#include "menus/MenuScreens.h"
+#include "menus/YPInstructions.h"
+#include "menus/YPSelectionScreen.h"
+#include "menus/YPWelcome.h"
 #include "parents/ParentScreens.h"
 #include "rewards/RewardScreens.h"
 #include "steps/framework/YPContainer.h"

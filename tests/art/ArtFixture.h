@@ -13,19 +13,11 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
+#include "support/TempDir.h"
 
 namespace art_test {
 
-struct TempDir {
-    std::string path = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "art-test-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using testing_support::TempDir;
 
 inline int alphaOf(std::uint32_t argb) { return int(argb >> 24); }
 inline int channel(std::uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
@@ -40,7 +32,7 @@ inline bool close(std::uint32_t a, std::uint32_t b, int tol) {
 class ArtTest : public ::testing::Test {
 protected:
     TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path, .seed = 1, .headless = true}};
+    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     rt::Stage& stage() { return ctx_.stage(); }
 
     // The stage drawn over transparent black.

@@ -2,6 +2,8 @@
 // drawn afresh, frame after frame, while parts of it move.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include "ArtFixture.h"
 #include "art/Backgrounds.h"
 #include "art/Character.h"
@@ -16,7 +18,7 @@ namespace {
 using namespace art_test;
 
 class BusyScreen : public ArtTest {
-protected:
+public:
     void SetUp() override {
         screen_ = rt::make<rt::Container>();
         screen_->addChild(art::background(art::Scene::Meadow));
@@ -76,6 +78,8 @@ protected:
     rt::Ref<rt::Shape> iris_;
 };
 
+int differingPixels(const rt::BitmapData& a, const rt::BitmapData& b, int tol);
+
 int differingPixels(const rt::BitmapData& a, const rt::BitmapData& b, int tol) {
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -101,6 +105,43 @@ TEST_F(BusyScreen, CachedFramesMatchFreshOnes) {
         const double rasterPixels = double(cached.cache().bytes()) / 4, drawnPerFrame = cached.stats().blitPixels / 3.0;
         EXPECT_LT(drawnPerFrame, 0.7 * rasterPixels) << drawnPerFrame << " of " << rasterPixels;
     }
+}
+
+// A window's frame is drawn over the last one: whatever the renderer leaves unpainted
+// because it will be covered must really be covered, or old pixels show through.
+TEST_F(BusyScreen, AFrameDrawnOverTheLastLeavesNothingBehind) {
+    rt::Renderer cached;
+    cached.background = 0xFF000000;
+    cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1600, 960);
+    auto pixels = rt::make<rt::BitmapData>(1600, 960);
+    auto copyWindow = [&] {
+        cairo_t* cr = cairo_create(pixels->surface());
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, window, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    };
+    struct Change {
+        const char* what;
+        void (*apply)(BusyScreen&);
+    } changes[] = {
+        {"things move", [](BusyScreen& t) { t.move(); }},
+        {"the iris shrinks", [](BusyScreen& t) { t.iris_->scaleX = t.iris_->scaleY = 0.5, t.iris_->x = t.iris_->y = 200; }},
+        {"the background goes", [](BusyScreen& t) { t.screen_->getChildAt(0)->visible = false; }},
+        {"the iris goes", [](BusyScreen& t) { t.screen_->setMask(nullptr), t.iris_->visible = false; }},
+    };
+    cached.render(stage(), window);
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply(*this);
+        cached.render(stage(), window);
+        copyWindow();
+        rt::Renderer fresh;
+        fresh.setCaching(false);
+        fresh.background = 0xFF000000;
+        EXPECT_LT(differingPixels(*pixels, *rt::renderFrame(stage(), 1600, 960, &fresh), 24), 1600 * 960 / 400);
+    }
+    cairo_surface_destroy(window);
 }
 
 // What the iris hides stays clear, whatever the cache skipped or clipped.

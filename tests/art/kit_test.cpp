@@ -7,10 +7,6 @@
 #include "art/Icons.h"
 #include "art/Shapes.h"
 
-// Fontconfig keeps the patterns Pango matched in caches it never frees; one hook per
-// test program, here for all of tests/art.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 using namespace art_test;

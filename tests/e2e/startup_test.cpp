@@ -63,13 +63,14 @@ TEST(FirstRun, FromLaunchToALetterAndBack) {
     EXPECT_TRUE(contains(played(d), "WelcomeSound"));
 
     // Play: the selection through the iris, its first tune, the age question on a first run.
-    d.tick(40);
+    d.tick(48);  // the welcome's entrance: 15 frames, the slide, the pop
     const std::size_t mark = d.sounds().entries().size();
     ASSERT_TRUE(d.tap("BtnPlay"));
     d.tick();
     EXPECT_EQ(root->GameState, "selection");
     EXPECT_TRUE(contains(played(d, mark), "SelectionBG1"));
     ASSERT_TRUE(d.tickUntil([&] { return root->GameState == "agePopup"; }, 60));
+    d.tick(12);  // the question scales in before it takes answers
     d.tap(120, 150);  // where the first letters lie: the dim layer takes the tap
     d.tick();
     EXPECT_EQ(root->GameState, "agePopup");

@@ -12,8 +12,8 @@
 
 class StartedRoot : public FreshRun {
 protected:
-    // Frames until the welcome's buttons have come in and act.
-    static constexpr int kWelcomeEntry = 36;
+    // Frames until the welcome's entrance has ended and its buttons act.
+    static constexpr int kWelcomeEntry = 45;
 
     void SetUp() override {
         FreshRun::SetUp();

@@ -3,10 +3,6 @@
 
 #include "shell/placeholder_fixture.h"
 
-// Fontconfig keeps its caches for the life of the process. Weak, so another file of this
-// test program may define it too.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 using Flag = ProgressFlags::Flag;
@@ -38,6 +34,11 @@ TEST_F(PlaceholderFlow, FirstRunGoesFromWelcomeThroughTheAgeQuestionToAStepAndBa
     EXPECT_EQ(*store("eachgamedata").get("age")->asText(), "twoTOthree");
 
     Yoppa::S.GET_STAR_IN_LEVEL = 3;
+    step(18);  // the first page comes in
+    for (int page = 0; page < 3; ++page) {
+        ASSERT_TRUE(tapOn("btnNext"));
+        step(13);
+    }
     ASSERT_TRUE(tapOn("btn_M"));
     EXPECT_EQ(root->GameState, "game");
     EXPECT_EQ(Yoppa::S.PHASE_OF_GAME, "mmm");
@@ -53,11 +54,21 @@ TEST_F(PlaceholderFlow, FirstRunGoesFromWelcomeThroughTheAgeQuestionToAStepAndBa
     EXPECT_EQ(hosted(), "step2");
     EXPECT_EQ(Yoppa::S.STAR[12], 1);
 
+    // The step's panel: selection, then Pimmi's good-bye before the root leaves.
+    ASSERT_TRUE(tapOn("pannelBtn"));
+    step(8);
     ASSERT_TRUE(tapOn("btnSelection"));
+    for (int i = 0; i < 60 && root->GameState == "game"; ++i) step();
     EXPECT_EQ(root->GameState, "selection");
     settle();
-    EXPECT_EQ(textAt(*runner, "btn_M.stars"), "1");
+    step(60);  // the first page, then M's star lights up again
+    auto* star1 = dynamic_cast<rt::Clip*>(runner->find("mMC.star1"));
+    ASSERT_TRUE(star1);
+    EXPECT_EQ(star1->currentFrame(), 4);
+    EXPECT_EQ(dynamic_cast<rt::Clip*>(runner->find("mMC.star2"))->currentFrame(), 1);
 
+    ASSERT_TRUE(tapOn("pannelBtn"));
+    step(10);
     ASSERT_TRUE(tapOn("btnHome"));
     EXPECT_EQ(root->GameState, "menu");
     EXPECT_TRUE(root->welcome);
@@ -137,6 +148,10 @@ TEST_F(PlaceholderFlow, WonGiftsOpenTheirSceneOrMiniGame) {
         }
         // Every scene leads back to the gifts.
         if (c.clicked >= 0) {
+            if (c.level > 0) {  // the mini-game's panel
+                ASSERT_TRUE(tapOn("pannelBtn"));
+                step(8);
+            }
             ASSERT_TRUE(tapOn(c.level > 0 ? "achievementsBtn" : "BtnBack"));
             EXPECT_EQ(root->GameState, "achievements2");
         }

@@ -10,19 +10,9 @@
 #include "runtime/backend/headless/HeadlessRunner.h"
 #include "runtime/core/Context.h"
 #include "runtime/store/LocalStore.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
-
-// A folder under the system's temp dir, removed with its content at destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 rt::Settings testSettings(const std::string& dataDir, std::uint64_t seed = 1);
 

@@ -31,11 +31,14 @@ ClipPolygon::ClipPolygon(ClipPolygon&& o) noexcept
       bounds_(o.bounds_),
       coverage_(std::exchange(o.coverage_, nullptr)),
       coverageArea_(o.coverageArea_),
-      coverageTiles_(std::move(o.coverageTiles_)) {}
+      coverageTiles_(std::move(o.coverageTiles_)),
+      interior_(std::exchange(o.interior_, nullptr)) {}
 
 ClipPolygon& ClipPolygon::operator=(ClipPolygon&& o) noexcept {
     if (this != &o) {
         if (coverage_) cairo_surface_destroy(coverage_);
+        if (interior_) cairo_region_destroy(interior_);
+        interior_ = std::exchange(o.interior_, nullptr);
         contours_ = std::move(o.contours_);
         bounds_ = o.bounds_;
         coverage_ = std::exchange(o.coverage_, nullptr);
@@ -47,6 +50,7 @@ ClipPolygon& ClipPolygon::operator=(ClipPolygon&& o) noexcept {
 
 ClipPolygon::~ClipPolygon() {
     if (coverage_) cairo_surface_destroy(coverage_);
+    if (interior_) cairo_region_destroy(interior_);
 }
 
 ClipPolygon ClipPolygon::fromPath(cairo_t* cr, const Matrix& toDevice) {
@@ -112,7 +116,9 @@ void ClipPolygon::apply(cairo_t* cr) const {
 cairo_surface_t* ClipPolygon::coverage(const Rect& area) const {
     if (coverage_ && coverageArea_ == area) return coverage_;
     if (coverage_) cairo_surface_destroy(coverage_);
+    if (interior_) cairo_region_destroy(interior_);
     coverage_ = nullptr;
+    interior_ = nullptr;
     if (area.isEmpty() || area.width < 1 || area.height < 1) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, int(area.width), int(area.height));
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -129,6 +135,22 @@ cairo_surface_t* ClipPolygon::coverage(const Rect& area) const {
     coverage_ = s;
     coverageArea_ = area;
     coverageTiles_ = tileMap(s);
+    interior_ = cairo_region_create();
+    constexpr int T = TileMap::kTile;
+    const int ax = int(area.x), ay = int(area.y), aw = int(area.width), ah = int(area.height);
+    for (int row = 0; row < coverageTiles_.rows; ++row)
+        for (int col = 0; col < coverageTiles_.cols;) {
+            if (coverageTiles_.at(col, row) != TileMap::Solid) {
+                ++col;
+                continue;
+            }
+            int end = col;
+            while (end < coverageTiles_.cols && coverageTiles_.at(end, row) == TileMap::Solid) ++end;
+            const cairo_rectangle_int_t r{ax + col * T, ay + row * T, std::min(aw, end * T) - col * T,
+                                          std::min(ah, (row + 1) * T) - row * T};
+            cairo_region_union_rectangle(interior_, &r);
+            col = end;
+        }
     return s;
 }
 

@@ -37,6 +37,8 @@ public:
     cairo_surface_t* coverage(const Rect& area) const;
     // The squares of the last coverage() that are wholly inside, outside or on the edge.
     const TileMap& coverageTiles() const { return coverageTiles_; }
+    // The squares of the last coverage() wholly inside the outline, in device pixels.
+    const cairo_region_t* interior() const { return interior_; }
 
 private:
     bool contains(Point p) const;
@@ -46,6 +48,7 @@ private:
     mutable cairo_surface_t* coverage_ = nullptr;
     mutable Rect coverageArea_ = Rect::empty();
     mutable TileMap coverageTiles_;
+    mutable cairo_region_t* interior_ = nullptr;
 };
 
 }  // namespace rt

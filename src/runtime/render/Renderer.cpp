@@ -264,6 +264,53 @@ Rect deviceClip(cairo_t* cr) {
 
 }  // namespace
 
+// The frame's background colour, painted once, as late as possible, around what the first
+// drawn list will cover opaquely anyway.
+struct Renderer::Backdrop {
+    std::uint32_t argb;
+    cairo_surface_t* target;
+    bool done = false;
+
+    // Paints it over the whole target but `keep` (device pixels; null: nowhere).
+    void paint(const cairo_region_t* keep) {
+        if (done) return;
+        done = true;
+        const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+        const cairo_rectangle_int_t whole{0, 0, w, h};
+        cairo_region_t* region = cairo_region_create_rectangle(&whole);
+        if (keep) cairo_region_subtract(region, keep);
+        const std::uint32_t a = argb >> 24;
+        auto premultiplied = [&](int shift) { return (((argb >> shift) & 0xFF) * a + 127) / 255; };
+        const std::uint32_t colour = a << 24 | premultiplied(16) << 16 | premultiplied(8) << 8 | premultiplied(0);
+        cairo_surface_flush(target);
+        auto* bits = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target));
+        const int stride = cairo_image_surface_get_stride(target) / 4;
+        for (int i = 0, n = cairo_region_num_rectangles(region); i < n; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(region, i, &r);
+            pixman_fill(bits, stride, 32, r.x, r.y, r.width, r.height, colour);
+        }
+        cairo_region_destroy(region);
+        cairo_surface_mark_dirty(target);
+    }
+};
+
+namespace {
+
+// A mask that is one fill of a shape clips by its outline (no intermediate surfaces).
+Shape* outlineMask(const DisplayObject& o) {
+    auto* shape = dynamic_cast<Shape*>(o.mask());
+    if (!shape) return nullptr;
+    int fills = 0;
+    for (const auto& cmd : shape->graphics.commands()) {
+        if (std::holds_alternative<Graphics::BeginFill>(cmd)) ++fills;
+        if (auto* l = std::get_if<Graphics::SetLine>(&cmd); l && l->style.width > 0) return nullptr;
+    }
+    return fills == 1 ? shape : nullptr;
+}
+
+}  // namespace
+
 Matrix Renderer::stretch(const Stage& stage, int width, int height) {
     double sw = stage.stageWidth() > 0 ? stage.stageWidth() : 1, sh = stage.stageHeight() > 0 ? stage.stageHeight() : 1;
     return Matrix::scaling(width / sw, height / sh);
@@ -277,21 +324,25 @@ void Renderer::setCaching(bool on) {
 void Renderer::render(Stage& stage, cairo_surface_t* target) {
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     cairo_t* cr = cairo_create(target);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
-                          (background & 0xFF) / 255.0, (background >> 24) / 255.0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Backdrop backdrop{background, target};
 
     const Matrix base = stretch(stage, w, h);
     Rect layout = intersect(pixelRect(base.apply(Rect{0, 0, stage.stageWidth(), stage.stageHeight()})),
                             Rect{0, 0, double(w), double(h)});
-    if (hasArea(layout)) {
+    if (hasArea(layout) && cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32) {
         cairo_rectangle(cr, layout.x, layout.y, layout.width, layout.height);
         cairo_clip(cr);
         // Big enough for a full-window background twice over, small enough to bound a zoomed leaf.
         Pass p{cr, layout, &stage, base, base.a, base.d, std::max(4.0e6, 2.0 * w * h)};
+        p.backdrop = &backdrop;
         drawFrom(p, stage, base, ColorTransform{}, 1.0, ContentOnly);
+    }
+    if (!backdrop.done) {
+        cairo_reset_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
+                              (background & 0xFF) / 255.0, (background >> 24) / 255.0);
+        cairo_paint(cr);
     }
     cairo_destroy(cr);
     cairo_surface_flush(target);
@@ -390,7 +441,6 @@ void Renderer::collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const Col
 }
 
 void Renderer::paintItems(Pass& p, Items& items) {
-    if (items.empty()) return;
     // Back to front: each item is drawn only where it has ink and no opaque raster above
     // it covers.
     std::vector<cairo_region_t*> visible(items.size(), nullptr);  // null: all of its rect
@@ -427,6 +477,25 @@ void Renderer::paintItems(Pass& p, Items& items) {
             } else {
                 covered = cover;
             }
+        }
+    }
+    if (p.backdrop && !p.backdrop->done) {
+        // A masked first item hands the backdrop on to its own list, which knows more of
+        // what it covers; otherwise it goes down now, around what this list covers.
+        const bool handOn = !items.empty() && !hidden[0] && !p.clipShape && items[0].kind == Item::Node &&
+                            items[0].object->filters.empty() && outlineMask(*items[0].object) &&
+                            !needsGroup(*items[0].object, items[0].alpha);
+        if (!handOn) {
+            cairo_region_t* keep = covered ? cairo_region_copy(covered) : nullptr;
+            if (keep && p.clipShape) {
+                // Only what lies wholly inside the mask's outline is sure to be painted.
+                if (p.clipShape->coverage(p.clipShapeArea) && p.clipShape->interior())
+                    cairo_region_intersect(keep, p.clipShape->interior());
+                else
+                    cairo_region_subtract(keep, keep);
+            }
+            p.backdrop->paint(keep);
+            if (keep) cairo_region_destroy(keep);
         }
     }
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -660,6 +729,7 @@ Matrix Renderer::maskMatrix(const Pass& p, const DisplayObject& mask) const {
 }
 
 void Renderer::drawGroup(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
+    if (p.backdrop) p.backdrop->paint(nullptr);
     Rect area = pixelRect(intersect(visualBounds(p, o, m, false), p.clip));
     if (!hasArea(area)) return;
     cairo_t* cr = p.cr;
@@ -679,11 +749,16 @@ void Renderer::drawGroup(Pass& p, DisplayObject& o, const Matrix& m, const Color
 
 void Renderer::drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
     DisplayObject& mk = *o.mask();
+    Shape* shape = outlineMask(o);
+    // Only the outline's own list can take the backdrop on.
+    if (p.backdrop && !shape) p.backdrop->paint(nullptr);
     const Matrix mm = maskMatrix(p, mk);
-    if (!mm.invertible()) return;
     Rect area = pixelRect(intersect(visualBounds(p, mk, mm, false), p.clip));
     area = pixelRect(intersect(area, visualBounds(p, o, m, false)));
-    if (!hasArea(area)) return;
+    if (!mm.invertible() || !hasArea(area)) {
+        if (p.backdrop) p.backdrop->paint(nullptr);
+        return;
+    }
 
     cairo_t* cr = p.cr;
     cairo_save(cr);
@@ -696,18 +771,7 @@ void Renderer::drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const Colo
     inner.clipShape = nullptr;
     if (p.clipShape) inner.exactClip = false;
 
-    // A shape with a single fill masks by its outline: a clip, no intermediate surfaces.
-    auto* shape = dynamic_cast<Shape*>(&mk);
-    bool outline = shape != nullptr;
     if (shape) {
-        int fills = 0;
-        for (const auto& cmd : shape->graphics.commands()) {
-            if (std::holds_alternative<Graphics::BeginFill>(cmd)) ++fills;
-            if (auto* l = std::get_if<Graphics::SetLine>(&cmd); l && l->style.width > 0) outline = false;
-        }
-        outline = outline && fills == 1;
-    }
-    if (outline) {
         // Applied by each paint that crosses the outline (a stage-sized iris covers most).
         const Rect maskArea = pixelRect(intersect(visualBounds(p, mk, mm, false), p.clip));
         inner.clipShape = &maskOutline(cr, *shape, mm, maskArea);
@@ -749,6 +813,7 @@ const ClipPolygon& Renderer::maskOutline(cairo_t* cr, Shape& mask, const Matrix&
 }
 
 void Renderer::drawFiltered(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
+    if (p.backdrop) p.backdrop->paint(nullptr);
     const double sx = p.filterScaleX, sy = p.filterScaleY;
     Rect own = visualBounds(p, o, m, false);
     if (DisplayObject* mk = o.mask()) {

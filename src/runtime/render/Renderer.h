@@ -53,6 +53,7 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
+    struct Backdrop;
     // One traversal: the surface drawn on and what is known of its clip, in device pixels.
     struct Pass {
         cairo_t* cr;
@@ -68,6 +69,9 @@ private:
         // cr's clip is exactly `clip` (as far as anything not yet covered is concerned), so
         // rasters may be composited past Cairo, straight into the target's pixels.
         bool exactClip = true;
+        // The frame's background, not painted yet: the first list drawn paints it where
+        // nothing opaque of its own will cover it.
+        Backdrop* backdrop = nullptr;
     };
     enum Step { WithFilters, WithMask, WithAlpha, ContentOnly };
 

@@ -5,39 +5,11 @@
 #include "progress/GameData.h"
 #include "progress/StarData.h"
 #include "shell/Yoppa.h"
+#include "steps/framework/StepRules.h"
 
 namespace {
 
-// What single steps add to the common end, before the star (word, counter) or right after
-// it (the letter the question rounds left in PHASE_OF_GAME).
-struct StepExtras {
-    bool clearsWord;      // step 1: OBJ_STR
-    bool countsDotGame;   // step 9: dotToDot_cntr
-    bool restoresLetter;  // steps 4 and 7: PHASE_OF_GAME back to the step's letter
-};
-constexpr std::array<StepExtras, 10> kExtras = {{
-    {true, false, false},   // 1
-    {false, false, false},  // 2
-    {false, false, false},  // 3
-    {false, false, true},   // 4
-    {false, false, false},  // 5
-    {false, false, false},  // 6
-    {false, false, true},   // 7
-    {false, false, false},  // 8
-    {false, true, false},   // 9
-    {false, false, false},  // 10
-}};
-
 char letterOf(int place) { return static_cast<char>('A' + place); }
-
-// Counts the star of the step once: only while its flag is "false".
-void getStar(int place, int step) {
-    ProgressFlags::Flag& flag = StarData::star(letterOf(place), step);
-    if (flag != "false") return;
-    ++Yoppa::S.GET_STAR_IN_LEVEL;
-    ++Yoppa::S.STAR[place];
-    flag = "true";
-}
 
 void writeStores() {
     Yoppa::updateSharedObject();
@@ -47,47 +19,76 @@ void writeStores() {
 
 }  // namespace
 
+void getStar(const std::string& letterCode, int step) {
+    const int place = letterIndex(letterCode);
+    if (place < 0 || step < 1 || step > 10) return;
+    ProgressFlags::Flag& flag = StarData::star(letterOf(place), step);
+    if (flag != "false") return;
+    ++Yoppa::S.GET_STAR_IN_LEVEL;
+    ++Yoppa::S.STAR[static_cast<std::size_t>(place)];
+    flag = "true";
+}
+
 void showStarAnimF(const std::string& letterCode) {
     const int place = letterIndex(letterCode);
     if (place < 0) return;
-    Yoppa::S.SHOW_STAR_ANIM = Yoppa::S.STAR[place] < 10;
+    Yoppa::S.SHOW_STAR_ANIM = Yoppa::S.STAR[static_cast<std::size_t>(place)] < 10;
+}
+
+void setNextLevel(Yoppa& root, const std::string& letterCode) {
+    const int place = letterIndex(letterCode);
+    if (place < 0) return;
+    std::array<std::string, 10> flags;
+    // A flag without a value is no "false": the root counts it as played.
+    for (int k = 1; k <= 10; ++k) flags[static_cast<std::size_t>(k - 1)] = GameData::played(letterOf(place), k).value_or("");
+    root.setNextLevelF(flags);
+}
+
+void nextPhenomenon(Yoppa& root, const std::string& letterCode, int step) {
+    const int place = letterIndex(letterCode);
+    if (place < 0 || step < 1 || step > 9) return;
+    // Played before the root looks at the flags, so the ending step is not chosen again.
+    GameData::played(letterOf(place), step) = "true";
+    setNextLevel(root, letterCode);
+    // The step is gone by now; from here on only statics and stores are touched.
+    writeStores();
+}
+
+void finishStep(Yoppa& root, const std::string& letterCode, int step) {
+    const StepRule* rule = stepRule(step);
+    if (letterIndex(letterCode) < 0 || !rule || step == 10) return;
+    RootStatics& S = Yoppa::S;
+    if (rule->clearsWord) S.OBJ_STR = "";
+    if (rule->countsDotGame) ++S.dotToDot_cntr;
+    // From the star count before this step's star.
+    showStarAnimF(letterCode);
+    getStar(letterCode, step);
+    // The next step, the tune and the reward screen read the letter from PHASE_OF_GAME.
+    if (rule->restoresLetter) S.PHASE_OF_GAME = letterCode;
+    nextPhenomenon(root, letterCode, step);
+}
+
+void showRewardScreen(Yoppa& root, const std::string& letterCode) {
+    const int place = letterIndex(letterCode);
+    if (place < 0) return;
+    GameData::played(letterOf(place), 10) = "true";
+    // The reward screen's start clears the letter's played flags and resume step again.
+    root.createRewardScreen();
+    writeStores();
+}
+
+void finishStep10(Yoppa& root, const std::string& letterCode) {
+    if (letterIndex(letterCode) < 0) return;
+    getStar(letterCode, 10);
+    Yoppa::S.currentLevel = 1;
+    showRewardScreen(root, letterCode);
 }
 
 void saveResumeStep(const std::string& letterCode) {
     const int place = letterIndex(letterCode);
     if (place < 0) return;
-    Yoppa::S.CURRENT_LEVEL[place] = Yoppa::S.currentLevel;
-    Yoppa::updateSharedObject();
-}
-
-void finishStep(Yoppa& root, const std::string& letterCode, int step) {
-    const int place = letterIndex(letterCode);
-    if (place < 0 || step < 1 || step > 9) return;
     RootStatics& S = Yoppa::S;
-    const StepExtras& extras = kExtras[step - 1];
-    if (extras.clearsWord) S.OBJ_STR = "";
-    if (extras.countsDotGame) ++S.dotToDot_cntr;
-    showStarAnimF(letterCode);
-    getStar(place, step);
-    if (extras.restoresLetter) S.PHASE_OF_GAME = letterCode;
-
-    const char letter = letterOf(place);
-    GameData::played(letter, step) = "true";
-    std::array<std::string, 10> flags;
-    // A flag without a value counts as played.
-    for (int k = 1; k <= 10; ++k) flags[k - 1] = GameData::played(letter, k).value_or("");
-    // The next step or the reward screen is built here; the finishing step is gone after it.
-    root.setNextLevelF(flags);
-    writeStores();
-}
-
-void finishStep10(Yoppa& root, const std::string& letterCode) {
-    const int place = letterIndex(letterCode);
-    if (place < 0) return;
-    getStar(place, 10);
-    Yoppa::S.currentLevel = 1;
-    GameData::played(letterOf(place), 10) = "true";
-    root.createRewardScreen();
-    // The star flags are written too, so a restart never counts this star again.
-    writeStores();
+    // A resume step is a step: a mini-game's level never becomes one.
+    if (S.currentLevel >= 1 && S.currentLevel <= 10) S.CURRENT_LEVEL[static_cast<std::size_t>(place)] = S.currentLevel;
+    Yoppa::updateSharedObject();
 }

@@ -1,158 +1,24 @@
 #include "steps/framework/YPContainer.h"
 
-#include <array>
-#include <string>
+#include <string_view>
+#include <vector>
 
-#include "art/Letters.h"
-#include "art/Pictures.h"
-#include "shell/PlaceholderScreen.h"
+#include "runtime/events/Event.h"
 #include "shell/Yoppa.h"
-#include "sound/YPSoundController.h"
-#include "steps/framework/EndOfStep.h"
-
-using SC = YPSoundController;
+#include "steps/framework/LevelTable.h"
+#include "steps/framework/PlaceholderSteps.h"
+#include "steps/framework/YPStep.h"
 
 namespace {
 
-// What each level is, and how it sets GAME_IN_CAPITAL before it is built.
-enum class Capital { Keep, Small, Capital };
-struct LevelRow {
-    const char* title;
-    const char* picture;  // mini-games only
-    Capital capital;
+// The key of the host's own handlers.
+const std::string kHostKey = "YPContainer";
+
+using PointerHook = void (YPContainer::*)(rt::PointerEvent&);
+struct PointerKind {
+    std::string_view type;
+    PointerHook hook;
 };
-constexpr std::array<LevelRow, 19> kLevels = {{
-    {"Meet the letter", "", Capital::Keep},
-    {"Build the letter", "", Capital::Keep},
-    {"Trace the capital", "", Capital::Keep},
-    {"Find the capital", "", Capital::Keep},
-    {"Trace the small letter", "", Capital::Small},
-    {"Match the shadows", "", Capital::Keep},
-    {"Find the small letter", "", Capital::Small},
-    {"Match the cards", "", Capital::Capital},
-    {"Join the dots", "", Capital::Keep},
-    {"Pop the balloons", "", Capital::Keep},
-    {"Piano", "piano", Capital::Keep},
-    {"Train", "engine", Capital::Keep},
-    {"Xylophone", "xylophone", Capital::Keep},
-    {"Xylophone sorting", "xylophone", Capital::Keep},
-    {"Whack-a-rabbit", "rabbit", Capital::Keep},
-    {"Drum kit", "drum", Capital::Keep},
-    {"Piano songs", "piano", Capital::Keep},
-    {"Elephant jigsaw", "elephant", Capital::Keep},
-    {"Helicopter", "helicopter", Capital::Keep},
-}};
-
-// The root two levels up, as a hosted step finds it; null when not hosted.
-Yoppa* hostRoot(const rt::DisplayObject& step) {
-    const rt::DisplayObject* host = step.parent();
-    return host ? dynamic_cast<Yoppa*>(host->parent()) : nullptr;
-}
-
-// A stand-in learning step: the step's name and the letter, "btnDone" to finish it, and
-// the panel's home, selection and gift buttons.
-class PlaceholderStep : public PlaceholderScreen {
-public:
-    explicit PlaceholderStep(int step) : step_(step) {
-        name = "step" + std::to_string(step);
-        addBackground(art::Scene::Meadow);
-        addTitle("Step " + std::to_string(step));
-        addText(kLevels[step - 1].title, 400, 78, 28);
-        addButton("btnDone", "Done!", 400, 424, art::palette::green, 220, 80);
-        addRoundButton("btnHome", art::Icon::House, 52, 52, art::palette::orange, 76);
-        addRoundButton("btnSelection", art::Icon::LetterGrid, 144, 52, art::palette::sky, 76);
-        addRoundButton("achievementsBtn", art::Icon::Gift, 748, 52, art::palette::pink, 76);
-
-        on("btnDone", [this] { finish(); });
-        on("btnHome", [this] {
-            if (Yoppa* r = hostRoot(*this)) r->createWelcome();
-        });
-        on("btnSelection", [this] {
-            Yoppa* r = hostRoot(*this);
-            if (!r) return;
-            showStarAnimF(letter_);
-            r->createSelection();
-        });
-        on("achievementsBtn", [this] {
-            Yoppa* r = hostRoot(*this);
-            if (!r) return;
-            playSound(SC::SOUND_SELECTION);
-            setEffectsLevel(0);
-            Yoppa::S.showGiftOnPos = false;
-            r->createAchievements();
-        });
-    }
-
-    void init() {
-        letter_ = Yoppa::S.PHASE_OF_GAME;
-        if (step_ == 10) saveResumeStep(letter_);
-        const int place = letterIndex(letter_);
-        if (place >= 0) {
-            const char capital = static_cast<char>('A' + place);
-            auto big = art::letterShape(std::string(1, capital), 190);
-            big->x = 300;
-            big->y = 250;
-            page().addChild(big);
-            auto small = art::letterShape(std::string(1, static_cast<char>(capital - 'A' + 'a')), 190,
-                                          {.colour = art::palette::blue});
-            small->x = 500;
-            small->y = 262;
-            page().addChild(small);
-        }
-        listen();
-    }
-
-private:
-    void finish() {
-        Yoppa* r = hostRoot(*this);
-        if (!r || ending_) return;
-        ending_ = true;
-        if (step_ == 10) finishStep10(*r, letter_);
-        else finishStep(*r, letter_, step_);
-    }
-
-    int step_;
-    std::string letter_;
-    bool ending_ = false;
-};
-
-// A stand-in mini-game: its name and picture, home, selection and back to the gifts.
-class PlaceholderMiniGame : public PlaceholderScreen {
-public:
-    explicit PlaceholderMiniGame(int level) {
-        const LevelRow& row = kLevels[level - 1];
-        name = "miniGame" + std::to_string(level);
-        addBackground(art::Scene::Room);
-        addTitle(row.title);
-        auto pic = art::picture(row.picture, 220);
-        pic->x += 400;
-        pic->y += 260;
-        page().addChild(pic);
-        addRoundButton("btnHome", art::Icon::House, 52, 52, art::palette::orange, 76);
-        addRoundButton("btnSelection", art::Icon::LetterGrid, 144, 52, art::palette::sky, 76);
-        addRoundButton("achievementsBtn", art::Icon::Gift, 748, 52, art::palette::pink, 76);
-        on("btnHome", [this] {
-            if (Yoppa* r = hostRoot(*this)) r->createWelcome();
-        });
-        on("btnSelection", [this] {
-            if (Yoppa* r = hostRoot(*this)) r->createSelection();
-        });
-        on("achievementsBtn", [this] {
-            Yoppa* r = hostRoot(*this);
-            if (!r) return;
-            Yoppa::S.showGiftOnPos = false;
-            r->createAchievements2();
-        });
-    }
-
-    void init() { listen(); }
-};
-
-void stopClips(rt::DisplayObject& o) {
-    if (auto* clip = dynamic_cast<rt::Clip*>(&o)) clip->stop();
-    if (auto* c = dynamic_cast<rt::Container*>(&o))
-        for (const auto& child : c->children()) stopClips(*child);
-}
 
 }  // namespace
 
@@ -162,34 +28,104 @@ YPContainer::YPContainer() : rt::Clip(1) {
 }
 
 void YPContainer::init() {
-    const int level = Yoppa::S.currentLevel;
-    if (level < 1 || level > static_cast<int>(kLevels.size())) return;
-    switch (kLevels[level - 1].capital) {
-        case Capital::Small: Yoppa::S.GAME_IN_CAPITAL = false; break;
-        case Capital::Capital: Yoppa::S.GAME_IN_CAPITAL = true; break;
-        case Capital::Keep: break;
+    const LevelRow* row = levelRow(Yoppa::S.currentLevel);
+    if (!row) return;
+    switch (row->capital) {
+        case LevelRow::Capital::Small: Yoppa::S.GAME_IN_CAPITAL = false; break;
+        case LevelRow::Capital::Capital: Yoppa::S.GAME_IN_CAPITAL = true; break;
+        case LevelRow::Capital::Keep: break;
     }
-    if (level <= 10) {
-        auto step = rt::make<PlaceholderStep>(level);
-        step_ = step;
-        addChild(step);
-        step->init();
-    } else {
-        auto game = rt::make<PlaceholderMiniGame>(level);
-        step_ = game;
-        addChild(game);
-        game->init();
-    }
+    const LevelRegistry::Factory factory = LevelRegistry::get(row->level);
+    rt::Ref<YPStep> step = factory ? factory() : nullptr;
+    if (!step) step = makePlaceholderStep(row->level);
+    if (row->secondFrame) step->gotoAndStop(2);
+    step_ = step;
+    addChild(step);
+    step->init();
+    addListeners();
 }
 
-void YPContainer::removeAllTweenListener() {
-    // The stand-in steps run no tweens.
+void YPContainer::addListeners() {
+    auto add = [this](std::string_view type, rt::Listener fn) {
+        if (hasEventListener(type)) return;
+        // Owned by the host: it never keeps the host alive, and ends with it.
+        addEventListener(type, std::move(fn), {.priority = 0, .key = kHostKey, .owner = this});
+    };
+    auto pointer = [this](PointerHook hook) {
+        return [this, hook](rt::Event& e) {
+            if (auto* p = dynamic_cast<rt::PointerEvent*>(&e)) (this->*hook)(*p);
+        };
+    };
+    add(rt::PointerEvent::DOWN, pointer(&YPContainer::onDown));
+    add(rt::PointerEvent::CLICK, pointer(&YPContainer::onClk));
+    add(rt::events::ENTER_FRAME, [this](rt::Event& e) { onEnter(e); });
+    add(rt::PointerEvent::MOVE, pointer(&YPContainer::onMove));
+    add(rt::PointerEvent::OUT, pointer(&YPContainer::onOut));
+    add(rt::PointerEvent::UP, pointer(&YPContainer::onUp));
+    add(rt::PointerEvent::ROLL_OUT, pointer(&YPContainer::onRoll));
 }
 
 void YPContainer::removeListeners() {
+    stopLoopSounds();
+    for (std::string_view type : {rt::PointerEvent::DOWN, rt::PointerEvent::CLICK, rt::PointerEvent::MOVE,
+                                  rt::events::ENTER_FRAME, rt::PointerEvent::OUT, rt::PointerEvent::UP,
+                                  rt::PointerEvent::ROLL_OUT}) {
+        if (hasEventListener(type)) removeEventListener(type, kHostKey);
+    }
     if (!step_) return;
-    rt::Ref<rt::Clip> step = std::move(step_);
+    // Kept until the end of this call: the teardown may run inside the step's own handler.
+    rt::Ref<YPStep> step = step_;
+    stopAll(*step);
+    std::vector<rt::Ref<rt::DisplayObject>> removed;
+    while (step->numChildren() > 0) removed.push_back(step->removeChildAt(0));
+    if (step->parent() == this) removeChild(step.get());
     step_ = nullptr;
-    stopClips(*step);
+    // Their listeners, tweens, timers and intervals end with them.
+    for (auto& child : removed) child->dispose();
     step->dispose();
+}
+
+void YPContainer::stopAll(rt::DisplayObject& tree) {
+    if (auto* clip = dynamic_cast<rt::Clip*>(&tree)) clip->stop();
+    auto* container = dynamic_cast<rt::Container*>(&tree);
+    if (!container) return;
+    for (const auto& child : container->children()) {
+        auto* inner = dynamic_cast<rt::Container*>(child.get());
+        if (inner && inner->numChildren() > 0) {
+            stopAll(*inner);
+        } else if (auto* clip = dynamic_cast<rt::Clip*>(child.get())) {
+            clip->stop();
+        }
+    }
+}
+
+// The step may be torn down inside its own hook: it is held for the length of the call.
+void YPContainer::onDown(rt::PointerEvent& e) {
+    if (rt::Ref<YPStep> s = step_) s->onDown(e);
+}
+void YPContainer::onClk(rt::PointerEvent& e) {
+    if (rt::Ref<YPStep> s = step_) s->onClk(e);
+}
+void YPContainer::onMove(rt::PointerEvent& e) {
+    if (rt::Ref<YPStep> s = step_) s->onMove(e);
+}
+void YPContainer::onEnter(rt::Event& e) {
+    if (rt::Ref<YPStep> s = step_) s->onEnter(e);
+}
+void YPContainer::onOut(rt::PointerEvent& e) {
+    if (rt::Ref<YPStep> s = step_) s->onOut(e);
+}
+void YPContainer::onUp(rt::PointerEvent& e) {
+    if (rt::Ref<YPStep> s = step_) s->onUp(e);
+}
+void YPContainer::onRoll(rt::PointerEvent& e) {
+    if (rt::Ref<YPStep> s = step_) s->onRoll(e);
+}
+
+void YPContainer::removeAllTweenListener() {
+    if (rt::Ref<YPStep> s = step_) s->removeAllTweenListener();
+}
+
+void YPContainer::stopLoopSounds() {
+    if (rt::Ref<YPStep> s = step_) s->removeLoopSounds();
 }

@@ -11,6 +11,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Ticker.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -21,21 +22,12 @@ using rt::make;
 using rt::Ref;
 using rt::WeakRef;
 
-struct TempDir {
-    std::string path = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "rt-clip-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using testing_support::TempDir;
 
 class ClipTest : public ::testing::Test {
 protected:
     TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path, .seed = 1, .headless = true}};
+    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     rt::Stage& stage() { return ctx_.stage(); }
     rt::Ticker& ticker() { return ctx_.ticker(); }
 };

@@ -11,6 +11,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -19,16 +20,7 @@ using rt::DisplayObject;
 using rt::make;
 using rt::Ref;
 
-struct TempDir {
-    std::string path = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "rt-container-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using testing_support::TempDir;
 
 Ref<Container> named(const char* n) {
     auto c = make<Container>();
@@ -45,7 +37,7 @@ std::string order(const Container& c) {
 class ContainerTest : public ::testing::Test {
 protected:
     TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path, .seed = 1, .headless = true}};
+    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     rt::Stage& stage() { return ctx_.stage(); }
     // Logs "<type> <name>" whenever one of the stage events reaches o.
     void record(DisplayObject& o) {

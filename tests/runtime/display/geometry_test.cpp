@@ -9,6 +9,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -19,21 +20,12 @@ using rt::Rect;
 using rt::Ref;
 using rt::Shape;
 
-struct TempDir {
-    std::string path = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "rt-geometry-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using testing_support::TempDir;
 
 class GeometryTest : public ::testing::Test {
 protected:
     TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path, .seed = 1, .headless = true}};
+    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     rt::Stage& stage() { return ctx_.stage(); }
 };
 

@@ -11,6 +11,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Ticker.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -19,16 +20,7 @@ using rt::Event;
 using rt::make;
 using rt::Ref;
 
-struct TempDir {
-    std::string path = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "rt-events-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using testing_support::TempDir;
 
 // stage > outer > inner, each named, and a log of what listeners saw.
 class DispatchTest : public ::testing::Test {
@@ -48,7 +40,7 @@ protected:
         };
     }
     TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path, .seed = 1, .headless = true}};
+    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     Ref<Container> outer_ = make<Container>();
     Ref<Container> inner_ = make<Container>();
     std::vector<std::string> log_;

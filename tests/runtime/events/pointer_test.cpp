@@ -14,6 +14,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/time/Ticker.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -26,16 +27,7 @@ using rt::PointerEvent;
 using rt::Ref;
 using rt::Shape;
 
-struct TempDir {
-    std::string path = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "rt-pointer-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using testing_support::TempDir;
 
 Ref<Shape> rectShape(double x, double y, double w, double h, double alpha = 1) {
     auto s = make<Shape>();
@@ -71,7 +63,7 @@ protected:
         pointer().release(p);
     }
     TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path, .seed = 1, .headless = true}};
+    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     std::vector<std::string> log_;
 };
 

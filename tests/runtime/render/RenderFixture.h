@@ -12,19 +12,11 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "support/TempDir.h"
 
 namespace render_test {
 
-struct TempDir {
-    std::string path = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "rt-render-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using testing_support::TempDir;
 
 struct Rgba {
     int a, r, g, b;
@@ -64,7 +56,7 @@ inline rt::Ref<rt::Shape> circleShape(double cx, double cy, double r, std::uint3
 class RenderTest : public ::testing::Test {
 protected:
     TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path, .seed = 1, .headless = true}};
+    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     rt::Stage& stage() { return ctx_.stage(); }
     rt::Ref<rt::BitmapData> frame(int w = 800, int h = 480) { return rt::renderFrame(stage(), w, h); }
 };

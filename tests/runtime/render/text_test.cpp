@@ -4,10 +4,6 @@
 #include "RenderFixture.h"
 #include "runtime/display/Text.h"
 
-// Fontconfig keeps the patterns Pango matched in caches that it never frees; LeakSanitizer
-// reports them at exit. The hook has to live in the executable to take effect.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 using namespace render_test;

@@ -15,6 +15,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/time/Ticker.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -24,18 +25,9 @@ using rt::make;
 using rt::Ref;
 using rt::WeakRef;
 
-struct TempDir {
-    std::string path = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "rt-lifetime-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using testing_support::TempDir;
 
-rt::Settings testSettings(const TempDir& d) { return rt::Settings{.dataDir = d.path, .seed = 1, .headless = true}; }
+rt::Settings testSettings(const TempDir& d) { return rt::Settings{.dataDir = d.path(), .seed = 1, .headless = true}; }
 
 class LifetimeTest : public ::testing::Test {
 protected:

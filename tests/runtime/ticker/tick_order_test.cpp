@@ -15,6 +15,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/time/Ticker.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -23,21 +24,12 @@ using rt::Container;
 using rt::make;
 using rt::Ref;
 
-struct TempDir {
-    std::string path = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "rt-ticker-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using testing_support::TempDir;
 
 class TickerTest : public ::testing::Test {
 protected:
     TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path, .seed = 1, .headless = true}};
+    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     rt::Stage& stage() { return ctx_.stage(); }
     rt::Ticker& ticker() { return ctx_.ticker(); }
     std::vector<std::string> log_;

@@ -1,0 +1,76 @@
+#include "character/CharacterClips.h"
+
+#include "character/HostTable.h"
+#include "character/PimmiNormal.h"
+#include "character/ReactionClips.h"
+#include "character/TalkClips.h"
+
+namespace character {
+
+namespace {
+
+struct Maker {
+    std::string_view className;
+    rt::Ref<rt::Clip> (*make)();
+};
+
+template <class T>
+rt::Ref<rt::Clip> makeOne() {
+    return rt::Ref<rt::Clip>(new T());
+}
+
+constexpr Maker kMakers[] = {
+    {"PimmiNormal", makeOne<PimmiNormal>},
+    {"PimmiTalk", makeOne<PimmiTalk>},
+    {"PimmiTalk2", makeOne<PimmiTalk2>},
+    {"PimmiIntelligent", makeOne<PimmiIntelligent>},
+    {"PimmiAwesome", makeOne<PimmiAwesome>},
+    {"PimmiGoodWork", makeOne<PimmiGoodWork>},
+    {"PimmiGreatJob", makeOne<PimmiGreatJob>},
+    {"PimmiYes", makeOne<PimmiYes>},
+    {"PimmiFantastic", makeOne<PimmiFantastic>},
+    {"PimmiGreat", makeOne<PimmiGreat>},
+    {"PimmiWelldone", makeOne<PimmiWelldone>},
+    {"PimmiAmazing", makeOne<PimmiAmazing>},
+    {"PimmiFabulous", makeOne<PimmiFabulous>},
+    {"PimmiCorrect", makeOne<PimmiCorrect>},
+    {"PimmiOutstanding", makeOne<PimmiOutstanding>},
+    {"PimmiBrilliant", makeOne<PimmiBrilliant>},
+    {"PimmiExcellent", makeOne<PimmiExcellent>},
+    {"PimmiYouHaveGotIt", makeOne<PimmiYouHaveGotIt>},
+    {"PimmiVeryGood", makeOne<PimmiVeryGood>},
+    {"PimmiFantasticWork", makeOne<PimmiFantasticWork>},
+    {"PimmiGreatEffort", makeOne<PimmiGreatEffort>},
+    {"PimmiYouHaveDoneIt", makeOne<PimmiYouHaveDoneIt>},
+    {"PimmiGoodTry", makeOne<PimmiGoodTry>},
+    {"PimmiKeepItUp", makeOne<PimmiKeepItUp>},
+    {"PimmiPerfect", makeOne<PimmiPerfect>},
+    {"PimmiYesRight", makeOne<PimmiYesRight>},
+    {"PimmiGoingGreat", makeOne<PimmiGoingGreat>},
+    {"PimmiSuperb2", makeOne<PimmiSuperb2>},
+    {"PimmiNo", makeOne<PimmiNo>},
+    {"PimmiWrong", makeOne<PimmiWrong>},
+    {"PimmiOops", makeOne<PimmiOops>},
+    {"PimmiTryItAgain", makeOne<PimmiTryItAgain>},
+    {"PimmiTryOnceMore", makeOne<PimmiTryOnceMore>},
+    {"PimmiNoItsWrong", makeOne<PimmiNoItsWrong>},
+    {"PimmiDoItOnceAgain", makeOne<PimmiDoItOnceAgain>},
+    {"PimmiComeOn", makeOne<PimmiComeOn>},
+    {"PimmiWaiting", makeOne<PimmiWaiting>},
+};
+
+}  // namespace
+
+rt::Ref<rt::Clip> makeCharacterClip(std::string_view className) {
+    for (const auto& m : kMakers)
+        if (m.className == className) return m.make();
+    return nullptr;
+}
+
+rt::Ref<rt::Clip> makeCharacterClipForField(std::string_view field) {
+    for (const auto& m : kMakers)
+        if (fieldNameOf(m.className) == field) return m.make();
+    return nullptr;
+}
+
+}  // namespace character

@@ -1,0 +1,44 @@
+#include "character/HostLookup.h"
+
+#include "character/LearningStepHost.h"
+#include "character/PimmiHost.h"
+#include "runtime/display/Clip.h"
+#include "shell/GameHost.h"
+#include "shell/Yoppa.h"
+#include "sound/YPSoundController.h"
+
+namespace character {
+
+PimmiHost* hostAt(const rt::DisplayObject& from, int depth) {
+    rt::DisplayObject* a = from.ancestor(depth);
+    return a ? dynamic_cast<PimmiHost*>(a) : nullptr;
+}
+
+LearningStepHost* learningStepAt(const rt::DisplayObject& from, int depth) {
+    rt::DisplayObject* a = from.ancestor(depth);
+    auto* host = a ? dynamic_cast<LearningStepHost*>(a) : nullptr;
+    return host && host->isLearningStep() ? host : nullptr;
+}
+
+bool launcherShowPopup(const rt::DisplayObject& from, int depth) {
+    rt::DisplayObject* a = from.ancestor(depth);
+    if (!a || !dynamic_cast<rt::Clip*>(a)) return false;
+    auto* launcher = dynamic_cast<GameHost*>(a);
+    if (!launcher) return false;
+    launcher->showPopup();
+    return true;
+}
+
+void playSound(int id) {
+    if (auto* sc = Yoppa::S.soundController) sc->playSound(id);
+}
+
+void stopSound(int id) {
+    if (auto* sc = Yoppa::S.soundController) sc->stopSound(id);
+}
+
+void stopAllSoundEffects() {
+    if (auto* sc = Yoppa::S.soundController) sc->stopAllSoundEffects();
+}
+
+}  // namespace character

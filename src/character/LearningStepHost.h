@@ -1,0 +1,97 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "character/ClickEffect.h"
+#include "character/EndEffects.h"
+#include "character/PimmiFlying.h"
+#include "character/PimmiHost.h"
+#include "character/PimmiOnCar.h"
+#include "character/PimmiParachute.h"
+#include "character/PimmiWithPlane.h"
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Geometry.h"
+
+// What every learning step (YPStep1..YPStep10) adds to the character contract: the
+// end-of-step celebration drawn from the shared bag, the celebration fields that the
+// arrival clips set, the balloons of the balloon celebration and the tap splash.
+//
+// A step derives from the framework's LearningStep and from this class, calls
+// rndmConfettie() when its play is over and celebrationOnEnter() on every frame, and
+// overrides the hooks below where it does more than the defaults.
+class LearningStepHost : public PimmiHost {
+public:
+    LearningStepHost(rt::Container& view, character::HostKind kind);
+
+    // ---- Celebration fields
+    bool isHappy = false;
+    int happyCnt = 0;
+    int boardRndm = 0;
+    int maxCntr = 100;
+    int _starCntr = 0;
+    bool _starDone = false;
+    std::string _str2222;
+    bool _canConfetti = false;
+    rt::Ref<EndEffect> _endEffect;
+    rt::Ref<EndEffect2> _endEffect2;
+    rt::Ref<EndEffect3> _endEffect3;
+    rt::Ref<PimmiWithPlane> pimmiWithPlane;
+    rt::Ref<PimmiParachute> pimmiParachute;
+    rt::Ref<PimmiFlying> pimmiFlying;
+    rt::Ref<PimmiOnCar> pimmiOnCar;
+
+    static constexpr int kLaughFrames = 50;
+
+    // ---- The bag (Yoppa::S.confettieArray)
+    // A step's init: an empty bag takes the six keys without "confettie2".
+    static void refillConfettieArray();
+    // A key at a uniformly drawn place of the bag, left in it; "" for an empty bag.
+    static std::string drawConfettieKey();
+
+    // ---- Celebration
+    // Starts the step's celebration (steps 3 and 5 draw _str2222 first, step 10 always
+    // shows the car); does nothing while the step is leaving.
+    void rndmConfettie();
+    // The celebration's per-frame ends; call from the step's frame handler every frame.
+    void celebrationOnEnter();
+    // A touch on "bl1".."bl20": pops that balloon of the balloon celebration once.
+    // Returns whether the name is a balloon's (handled, popped or not).
+    bool popCelebrationBalloon(std::string_view targetName);
+    static bool isBalloonName(std::string_view name);
+
+    // ---- Tap splash
+    rt::ColorTransform _color;
+    // _color becomes a full tint of one of the ten splash colours, drawn at random.
+    void randomColors();
+    // A new splash at `local` (the step's coordinates), tinted, topmost, sounding.
+    ClickEffect* showClickEffect(rt::Point local);
+
+    // ---- What clips call on the step
+    // PimmiTalk2's frame-10 call; only step 1 shows the written word.
+    virtual void displayTxt() {}
+
+protected:
+    // The hooks. Their defaults serve a step built on the framework's LearningStep (whose
+    // panel fields and end-of-step members they use); a step overrides what it does more.
+
+    // The step is leaving: its endGame is set (home or selection pressed, or torn down).
+    virtual bool isLeaving() const;
+    // At the start, for every key: canPick and canHit false. A step adds its own extras
+    // (step 10: blockAchievements, the effects stopped, its balloon sound, the panel button
+    // and hint holder deaf; steps 4 and 7: the panel button and hint holder deaf).
+    virtual void onCelebrationStart();
+    // Before an arrival (keys "confettie4".."confettie7") starts: the step clears its play art.
+    virtual void clearPlayArt(const std::string& key) { (void)key; }
+    // The celebration is over: randomLevels (steps 1..9) or finishedPhase (step 10).
+    virtual void celebrationEnded();
+    // Step 10, two frames after the car starts: phaseComplete, the balloons fade out.
+    virtual void celebrationFadeOut() {}
+
+    bool celebrationRunning() const override { return _starDone; }
+
+private:
+    void startCelebration(const std::string& key);
+    void startCar();
+    rt::Clip* arrivalOnShow() const;
+    void removeOverlay();
+};

@@ -1,0 +1,30 @@
+#include "menus/PlayButton.h"
+
+#include <cmath>
+
+#include "art/Buttons.h"
+#include "runtime/display/Shape.h"
+
+play_but_771::play_but_771() : rt::Clip(kFrames) {
+    mouseChildren = false;
+    buttonMode = true;
+    // A soft halo that breathes with the pulse.
+    auto glow = rt::make<rt::Shape>();
+    glow->graphics.beginRadialGradient({{0.6, 0xFFF6B0, 0.9}, {1.0, 0xFFF6B0, 0}}, 0, 0, kSize * 0.66, 0, 0);
+    glow->graphics.drawCircle(0, 0, kSize * 0.66);
+    glow->graphics.endFill();
+    glow_ = addChild(glow);
+    face_ = addChild(art::roundButton("face", art::Icon::Play, {.colour = art::palette::green, .size = kSize}));
+    addFrameScript(kFrames, [this] { gotoAndPlay(kPulseStart); });
+    stop();
+    poseFrame(1);
+}
+
+void play_but_771::poseFrame(int frame) {
+    // One smooth breath over the 18 frames of the pulse.
+    const double phase = frame < kPulseStart ? 0 : (frame - kPulseStart) / double(kFrames - kPulseStart + 1);
+    const double s = std::sin(phase * 2 * 3.14159265358979323846);
+    face_->scaleX = face_->scaleY = 1 + 0.07 * s;
+    glow_->alpha = frame < kPulseStart ? 0.35 : 0.55 + 0.4 * s;
+    glow_->scaleX = glow_->scaleY = 1 + 0.1 * s;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "menus/SideScreen.h"
+
+// The pause screen: music and effects switches, home and play buttons that do nothing, and a
+// close button. It sets the sound levels and the root's music and effects flags itself.
+class YPPauseScreen : public SideScreen {
+public:
+    YPPauseScreen();
+
+    // Starts listening for taps.
+    void init();
+    // Stops listening.
+    void remove();
+
+protected:
+    void onTap(const std::string& part) override;
+};

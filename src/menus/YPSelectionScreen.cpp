@@ -1,0 +1,423 @@
+#include "menus/YPSelectionScreen.h"
+
+#include "art/Backgrounds.h"
+#include "art/Buttons.h"
+#include "menus/AgePopup.h"
+#include "menus/LetterTile.h"
+#include "menus/ScreenAlpha.h"
+#include "menus/SelectionPage.h"
+#include "menus/StarClip.h"
+#include "progress/GameData.h"
+#include "runtime/core/Context.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/Text.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/time/Tween.h"
+#include "shell/Yoppa.h"
+#include "sound/YPSoundController.h"
+#include "steps/framework/MainPannel.h"
+
+using SC = YPSoundController;
+using rt::TweenProp;
+
+namespace {
+
+void playSound(int id) {
+    if (SC* sc = Yoppa::S.soundController) sc->playSound(id);
+}
+
+// The voice of a letter's name: A to D are 26 to 29, E to Z 34 to 55.
+int letterVoice(int letter) { return letter < 4 ? SC::SOUND_A + letter : SC::SOUND_E + (letter - 4); }
+
+constexpr double kArrowsY = 261, kPrevStartX = -60, kNextStartX = 860;
+
+// The root that holds `screen` as its selection, searched from `o` down.
+Yoppa* holderOf(const rt::DisplayObject* screen, rt::DisplayObject* o) {
+    if (auto* y = dynamic_cast<Yoppa*>(o); y && y->selection.get() == screen) return y;
+    if (auto* c = dynamic_cast<rt::Container*>(o))
+        for (const auto& child : c->children())
+            if (Yoppa* y = holderOf(screen, child.get())) return y;
+    return nullptr;
+}
+
+rt::Ref<rt::Tween> tween(rt::DisplayObject* target, TweenProp prop, rt::Easing easing, double from, double to,
+                         double seconds) {
+    return rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(target), prop, easing, from, to, seconds);
+}
+
+}  // namespace
+
+YPSelectionScreen::YPSelectionScreen() : rt::Clip(1), PannelHost(*this, Kind::Selection) {
+    name = "selection";
+    stop();
+    buildArt();
+}
+
+void YPSelectionScreen::buildArt() {
+    addChild(art::background(art::Scene::Room));
+    auto title = rt::make<rt::Text>("Pick a letter!", 40, art::palette::white);
+    title->bold = true;
+    title->align = rt::TextAlign::Center;
+    title->outlineWidth = 4;
+    title->outlineColor = art::darker(art::palette::blue, 0.5);
+    title->restyle();
+    title->x = 400;
+    title->y = 14;
+    addChild(title);
+
+    auto prev = art::roundButton("btnPrev", art::Icon::Left, {.colour = art::palette::orange, .size = 66});
+    prev->x = kPrevStartX;
+    prev->y = kArrowsY;
+    addChild(prev);
+    auto next = art::roundButton("btnNext", art::Icon::Right, {.colour = art::palette::orange, .size = 66});
+    next->x = kNextStartX;
+    next->y = kArrowsY;
+    addChild(next);
+
+    auto corner = rt::make<MainPannel>();
+    corner->x = 10;
+    corner->y = 8;
+    addChild(corner);
+}
+
+Yoppa* YPSelectionScreen::root() const {
+    if (Yoppa* r = Yoppa::of(this)) return r;
+    // Behind the iris the root holds the screen before it is attached.
+    auto* ctx = rt::Context::currentOrNull();
+    return ctx ? holderOf(this, &ctx->stage()) : nullptr;
+}
+
+SelectionPage* YPSelectionScreen::pageOf(const std::string& code) const {
+    const int i = SelectionPage::indexOf(code);
+    return i < 0 ? nullptr : pages[static_cast<std::size_t>(i)].get();
+}
+
+int YPSelectionScreen::currentPage() const { return SelectionPage::indexOf(Yoppa::S.CURRENT_SELECTION); }
+
+// ---------------------------------------------------------------------------------------------
+// Opening
+
+void YPSelectionScreen::init() {
+    RootStatics& S = Yoppa::S;
+    showProperAnim();
+
+    rt::WeakRef<YPSelectionScreen> self(this);
+    if (!frameSub_.active())
+        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
+            if (auto* s = self.get()) s->onEnter();
+        }, {.owner = this});
+    if (!clickSub_.active())
+        clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
+            if (auto* s = self.get()) s->onClick(e.targetName());
+        }, {.owner = this});
+    if (!downSub_.active())
+        downSub_ = addEventListener(rt::PointerEvent::DOWN, [self](rt::Event& e) {
+            if (auto* s = self.get()) s->onDown(e.targetName());
+        }, {.owner = this});
+    listenToSwipes();
+
+    // Made once per opening; an opening of the same screen starts from new pages.
+    for (const auto& old : pages)
+        if (old && old->parent() == this) removeChild(old.get());
+    starMC = nullptr;
+    _starInt = 0;
+    pages = {rt::make<Selection1>(), rt::make<Selection2>(), rt::make<Selection3>(), rt::make<Selection4>(),
+             rt::make<Selection5>(), rt::make<Selection6>(), rt::make<Selection7>()};
+
+    if (!S.SHOW_STAR_ANIM) {
+        // The first page with a letter that still lacks stars.
+        S.CURRENT_SELECTION = "abcd";
+        for (int l = 0; l < 26; ++l) {
+            if (S.STAR[static_cast<std::size_t>(l)] < 10) {
+                S.CURRENT_SELECTION = std::string(SelectionPage::kCodes[static_cast<std::size_t>(SelectionPage::pageOfLetter(l))]);
+                break;
+            }
+        }
+    } else if (currentPage() < 0) {
+        S.CURRENT_SELECTION = "abcd";
+    }
+    mainMC = pageOf(S.CURRENT_SELECTION);
+    detectMC();
+    Yoppa::updateSharedObject();
+}
+
+void YPSelectionScreen::listenToSwipes() {
+    if (swipeSub_.active()) return;
+    rt::WeakRef<YPSelectionScreen> self(this);
+    swipeSub_ = rt::ctx().stage().addEventListener(rt::SwipeEvent::SWIPE, [self](rt::Event& e) {
+        auto* s = self.get();
+        if (auto* swipe = dynamic_cast<rt::SwipeEvent*>(&e); s && swipe) s->onSwipe(swipe->offsetX);
+    }, {.owner = this});
+}
+
+void YPSelectionScreen::remove() {
+    frameSub_.cancel();
+    clickSub_.cancel();
+    downSub_.cancel();
+    swipeSub_.cancel();
+}
+
+void YPSelectionScreen::onEnter() {
+    if (!Yoppa::S.First_Time) {
+        if (canCntr && ++cntr >= kAgeQuestionFrame) {
+            canCntr = false;
+            cntr = 0;
+            showAgeGroup();
+        }
+    } else if (canCntr2 && ++cntr2 >= kFirstPageFrame) {
+        canCntr2 = false;
+        cntr2 = 0;
+        playFirstAni(mainMC);
+    }
+    starAll(starMC, _starInt);
+}
+
+void YPSelectionScreen::playFirstAni(SelectionPage* page) {
+    if (!page) return;
+    page->x = kPageAt.x;
+    page->y = kPageAt.y;
+    addChild(rt::Ref<rt::DisplayObject>(page));
+    raisePannel();
+
+    tween(page, TweenProp::Alpha, rt::ease::Regular::easeOut, 0, 1, 0.5);
+    auto* prev = getChildByName("btnPrev");
+    auto* next = getChildByName("btnNext");
+    if (prev && next) {
+        tween(next, TweenProp::Alpha, rt::ease::Regular::easeOut, 0, 1, 0.5);
+        tween(prev, TweenProp::Alpha, rt::ease::Regular::easeOut, 0, 1, 0.5);
+        tween(prev, TweenProp::X, rt::ease::Strong::easeOut, prev->x, kPrevX, 0.7);
+        auto slideIn = tween(next, TweenProp::X, rt::ease::Strong::easeOut, next->x, kNextX, 0.7);
+        rt::WeakRef<YPSelectionScreen> self(this);
+        slideIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
+            if (auto* s = self.get()) s->onTweenFinishA();
+        }, {.owner = this});
+    }
+    playSound(SC::SOUND_SELECTIONSCREENVERYFIRST);
+}
+
+void YPSelectionScreen::onTweenFinishA() {
+    const RootStatics& S = Yoppa::S;
+    canSwipe = true;
+    canClick = true;
+    if (S.GET_STAR_IN_LEVEL >= 1 && S.GET_STAR_IN_LEVEL < 10 && S.SHOW_STAR_ANIM && !S.TEMP_PHASE_OF_GAME.empty())
+        showStarAnim();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Age question
+
+void YPSelectionScreen::showAgeGroup() {
+    screenAlpha = rt::make<ScreenAlpha>();
+    screenAlpha->init();
+    addChild(screenAlpha);
+    agePopup = rt::make<AgePopup>();
+    agePopup->x = 400;
+    agePopup->y = 240;
+    addChild(agePopup);
+    if (Yoppa* r = root()) r->GameState = "agePopup";
+    // The panel stays reachable above the dim layer.
+    raisePannel();
+
+    tween(agePopup.get(), TweenProp::ScaleX, rt::ease::Strong::easeOut, 0, 1, 0.5);
+    auto scaleIn = tween(agePopup.get(), TweenProp::ScaleY, rt::ease::Strong::easeOut, 0, 1, 0.5);
+    rt::WeakRef<YPSelectionScreen> self(this);
+    scaleIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
+        if (auto* s = self.get()) s->onTweenFinishAAA();
+    }, {.owner = this});
+}
+
+void YPSelectionScreen::onTweenFinishAAA() { canClick = true; }
+
+void YPSelectionScreen::answerAge(const std::string& button) {
+    canCntr2 = false;
+    if (agePopup) agePopup->dispose();
+    if (screenAlpha) screenAlpha->dispose();
+    agePopup = nullptr;
+    screenAlpha = nullptr;
+    for (const AgePopup::Answer& a : AgePopup::kAnswers)
+        if (a.button == button) Yoppa::S.AGE_SELECTION = std::string(a.age);
+    if (Yoppa* r = root()) r->GameState = "selection";
+    Yoppa::stepOffByAge();
+    playFirstAni(mainMC);
+    // First_Time: an age group has been chosen.
+    Yoppa::S.First_Time = true;
+    Yoppa::updateSharedObject();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input
+
+void YPSelectionScreen::onClick(const std::string& name) {
+    if (!canClick) return;
+    Yoppa::S.PIMMI_ON_SCREEN = true;
+    Yoppa::updateSharedObject();
+
+    for (const AgePopup::Answer& a : AgePopup::kAnswers) {
+        if (name == a.button) {
+            answerAge(name);
+            return;
+        }
+    }
+    for (int l = 0; l < 26; ++l) {
+        if (name == LetterTile::buttonName(l)) {
+            afterClick(letterCode(l), std::string(1, static_cast<char>('a' + l)),
+                       Yoppa::S.CURRENT_LEVEL[static_cast<std::size_t>(l)]);
+            return;
+        }
+    }
+    if (name == "btnNext") swipeNext();
+    else if (name == "btnPrev") swipeBack();
+}
+
+void YPSelectionScreen::onSwipe(int offsetX) {
+    if (!canSwipe) return;
+    if (offsetX == -1) swipeNext();
+    else if (offsetX == 1) swipeBack();
+}
+
+// Presses are not held back by the click gate: the panel's cases, then the press goes on
+// to whatever it touched (a tile still picks its letter by the click).
+void YPSelectionScreen::onDown(const std::string& name) { pannelPress(name); }
+
+// ---------------------------------------------------------------------------------------------
+// Paging
+
+void YPSelectionScreen::swipeNext() { slide(+1); }
+void YPSelectionScreen::swipeBack() { slide(-1); }
+
+void YPSelectionScreen::slide(int direction) {
+    const int from = currentPage();
+    const int to = from + direction;
+    if (from < 0 || to < 0 || to >= SelectionPage::kPages) return;
+    canClick = false;
+    canSwipe = false;
+    playEffects("swipe");
+
+    SelectionPage* leaving = pages[static_cast<std::size_t>(from)].get();
+    SelectionPage* incoming = pages[static_cast<std::size_t>(to)].get();
+    const double exitX = direction > 0 ? kExitLeftX : kEntryRightX;
+    const double entryX = direction > 0 ? kEntryRightX : kExitLeftX;
+    tween(leaving, TweenProp::X, rt::ease::Regular::easeOut, leaving->x, exitX, 0.5);
+    tween(leaving, TweenProp::Alpha, rt::ease::Regular::easeOut, 1, 0, 0.5);
+    incoming->x = entryX;
+    incoming->y = kPageAt.y;
+    addChild(rt::Ref<rt::DisplayObject>(incoming));
+    Yoppa::S.CURRENT_SELECTION = std::string(incoming->code());
+    tween(incoming, TweenProp::X, rt::ease::Regular::easeOut, entryX, kPageAt.x, 0.5);
+    auto fadeIn = tween(incoming, TweenProp::Alpha, rt::ease::Regular::easeOut, 0, 1, 0.5);
+    for (const char* arrow : {"btnNext", "btnPrev"})
+        if (auto* a = getChildByName(arrow)) raiseToTop(a);
+    // The corner button and an open panel stay above the pages.
+    raisePannel();
+
+    rt::WeakRef<YPSelectionScreen> self(this);
+    fadeIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [self, direction](rt::Event&) {
+        if (auto* s = self.get()) s->onSlideEnd(direction);
+    }, {.owner = this});
+}
+
+void YPSelectionScreen::onSlideEnd(int direction) {
+    canClick = true;
+    canSwipe = true;
+    // The page the slide left: before the new one after a forward slide, after it after a backward one.
+    const int left = currentPage() - direction;
+    if (left >= 0 && left < SelectionPage::kPages) {
+        SelectionPage* page = pages[static_cast<std::size_t>(left)].get();
+        if (page->parent() == this) removeChild(page);
+    }
+    if (frameSub_.active()) listenToSwipes();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Star replay
+
+void YPSelectionScreen::showProperAnim() {
+    RootStatics& S = Yoppa::S;
+    const int letter = letterIndex(S.PHASE_OF_GAME);
+    if (letter >= 0 && (S.GET_STAR_IN_LEVEL <= 0 || S.STAR[static_cast<std::size_t>(letter)] >= 10))
+        S.TEMP_PHASE_OF_GAME = "";
+}
+
+void YPSelectionScreen::detectMC() {
+    const int letter = letterIndex(Yoppa::S.PHASE_OF_GAME);
+    if (!mainMC || letter < 0) return;
+    if (LetterTile* tile = mainMC->tile(letter)) {
+        starMC = tile;
+        _starInt = Yoppa::S.STAR[static_cast<std::size_t>(letter)];
+    }
+}
+
+void YPSelectionScreen::showStarAnim() {
+    playSound(SC::SOUND_STAR);
+    detectMC();
+    if (letterIndex(Yoppa::S.PHASE_OF_GAME) < 0 || !starMC || !contains(starMC)) return;
+    if (StarClip* first = starMC->starArray[0]) first->play();
+}
+
+void YPSelectionScreen::starAll(LetterTile* tile, int count) {
+    if (!tile || !contains(tile)) return;
+    for (int k = 1; k <= 10; ++k) {
+        StarClip* star = tile->starArray[static_cast<std::size_t>(k - 1)];
+        if (!star || star->currentLabel() != "nextOne") continue;
+        star->gotoAndStop(StarClip::kLitFrame);
+        if (k + 1 <= count && k < 10)
+            if (StarClip* after = tile->starArray[static_cast<std::size_t>(k)]) after->play();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Letter pick
+
+void YPSelectionScreen::afterClick(const std::string& code, const std::string& effect, int resumeStep) {
+    RootStatics& S = Yoppa::S;
+    S.PHASE_OF_GAME = code;
+    playEffects(effect);
+    S.currentLevel = resumeStep;
+    canClick = false;
+    addLevels();
+}
+
+void YPSelectionScreen::addLevels() {
+    RootStatics& S = Yoppa::S;
+    S.GET_STAR_IN_LEVEL = 0;
+    S.ACTUAL_PHASE_OF_GAME = S.PHASE_OF_GAME;
+    remove();
+    if (SC* sc = S.soundController) sc->stopSound(SC::SOUND_STAR);
+    S.TEMP_PHASE_OF_GAME = S.PHASE_OF_GAME;
+    addLevelF();
+    Yoppa::updateSharedObject();
+    GameData::updateLevelInfoSharedObject();
+    // The root's transition takes this screen off; nothing of it runs after this call.
+    if (Yoppa* r = root()) r->startGame();
+}
+
+void YPSelectionScreen::addLevelF() {
+    const int letter = letterIndex(Yoppa::S.PHASE_OF_GAME);
+    if (letter < 0) return;
+    const ProgressFlags::LetterFlags& f = GameData::playedFlags[letter];
+    addLevel2F(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]);
+}
+
+void YPSelectionScreen::addLevel2F(const Flag& f1, const Flag& f2, const Flag& f3, const Flag& f4, const Flag& f5,
+                                   const Flag& f6, const Flag& f7, const Flag& f8, const Flag& f9, const Flag& f10) {
+    Yoppa::S.currentLevel = chooseStartStep({f1, f2, f3, f4, f5, f6, f7, f8, f9, f10}, Yoppa::S.currentLevel);
+}
+
+int YPSelectionScreen::chooseStartStep(const ProgressFlags::LetterFlags& played, int resumeStep) {
+    for (int s = 0; s < 10; ++s)
+        if (!Yoppa::S.STEP_OFF[static_cast<std::size_t>(s)] && played[static_cast<std::size_t>(s)] == "false") return s + 1;
+    return resumeStep;
+}
+
+int YPSelectionScreen::startStep(int letter) {
+    if (letter < 0 || letter >= 26) return Yoppa::S.currentLevel;
+    return chooseStartStep(GameData::playedFlags[letter], Yoppa::S.CURRENT_LEVEL[static_cast<std::size_t>(letter)]);
+}
+
+void YPSelectionScreen::playEffects(const std::string& effect) {
+    if (effect == "swipe") {
+        playSound(SC::SOUND_SWIPE);
+    } else if (effect.size() == 1 && effect[0] >= 'a' && effect[0] <= 'z') {
+        playSound(letterVoice(effect[0] - 'a'));
+    }
+}

@@ -1,0 +1,59 @@
+#include "menus/YPSettingScreen.h"
+
+#include "links/LinkConfig.h"
+#include "menus/YPCreditScreen.h"
+#include "runtime/core/Context.h"
+#include "runtime/system/Services.h"
+#include "shell/Yoppa.h"
+#include "sound/YPSoundController.h"
+#include "sound/YPSoundSymbol.h"
+#include "sound/YPSoundSymbol1.h"
+
+using SC = YPSoundController;
+namespace pal = art::palette;
+
+YPSettingScreen::YPSettingScreen() : SideScreen("settings", art::Scene::Room) {
+    addBoard(400, 262, 520, 390);
+    addLabel("Settings", 400, 86, 44, pal::white);
+
+    addLabel("Music", 330, 168, 26, pal::ink);
+    auto music = put(rt::make<YPSoundSymbol>(), 470, 186);
+    music->name = "soundBn";
+    addLabel("Sounds", 330, 246, 26, pal::ink);
+    auto effects = put(rt::make<YPSoundSymbol1>(), 470, 264);
+    effects->name = "soundBnEffects";
+
+    addWordButton("BtnCredit", "Credits", 290, 370, pal::green, 190, 76);
+    addWordButton("BtnFacebook", "Follow us", 510, 370, pal::blue, 190, 76);
+    addRoundButton("BtnBack", art::Icon::Back, 54, 48, pal::orange, 76);
+}
+
+std::string_view YPSettingScreen::socialPage() {
+    for (const auto& pages : links::config::kPortalPages)
+        if (pages.code == links::config::MKS && pages.social) return pages.social;
+    return {};
+}
+
+void YPSettingScreen::init() { listenForTaps(); }
+
+void YPSettingScreen::removeListeners() { stopTaps(); }
+
+void YPSettingScreen::close() {
+    dispose();
+    Yoppa::S.canClk = true;
+}
+
+void YPSettingScreen::onTap(const std::string& part) {
+    if (part == "BtnBack") {
+        removeListeners();
+        close();
+        playSound(SC::SOUND_SELECTION);
+    } else if (part == "BtnCredit") {
+        // The credits open on top; this screen stays beneath them.
+        if (rt::Container* host = parent()) YPCreditScreen::openOver(*host);
+        playSound(SC::SOUND_SELECTION);
+    } else if (part == "BtnFacebook") {
+        playSound(SC::SOUND_SELECTION);
+        if (std::string_view page = socialPage(); !page.empty()) rt::ctx().browser().open(std::string(page));
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "menus/SideScreen.h"
+
+// The settings: back, the credits, the maker's page on a social network, and the music and
+// effects toggles, which switch themselves.
+class YPSettingScreen : public SideScreen {
+public:
+    YPSettingScreen();
+
+    // Starts listening for taps.
+    void init();
+    void removeListeners();
+    // Takes the screen off for good and lets the welcome screen take taps again.
+    void close();
+
+    // The maker's page on the social network, the same one the parents' area opens.
+    static std::string_view socialPage();
+
+protected:
+    void onTap(const std::string& part) override;
+};

@@ -1,0 +1,193 @@
+#include "menus/YPWelcome.h"
+
+#include <string_view>
+
+#include "art/Backgrounds.h"
+#include "art/Buttons.h"
+#include "art/Character.h"
+#include "art/Letters.h"
+#include "art/Shapes.h"
+#include "menus/PlayButton.h"
+#include "runtime/core/Context.h"
+#include "runtime/display/Shape.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/system/App.h"
+#include "shell/Yoppa.h"
+#include "sound/YPSoundController.h"
+#include "sound/YPSoundSymbol.h"
+
+using SC = YPSoundController;
+
+namespace {
+
+void playSound(int id) {
+    if (SC* sc = Yoppa::S.soundController) sc->playSound(id);
+}
+
+// The side controls: their rows in the right-hand column and how long each takes to slide in.
+struct SideControl {
+    std::string_view name;
+    double y;
+    double slideSeconds;
+};
+constexpr SideControl kSideControls[] = {
+    {"BtnParents", 410, 0.3},
+    {"BtnInstruction", 318, 0.5},
+    {"musicBtn", 226, 0.7},
+};
+
+// "Letter Friends" in rainbow letters that bob along a baseline.
+rt::Ref<rt::Container> titleArt() {
+    constexpr std::string_view kTitle = "Letter Friends";
+    constexpr double kSize = 60, kGap = 3, kSpace = 24;
+    auto title = rt::make<rt::Container>();
+    title->mouseChildren = false;
+    title->mouseEnabled = false;
+    double x = 0;
+    int colour = 0;
+    for (char c : kTitle) {
+        if (c == ' ') {
+            x += kSpace;
+            continue;
+        }
+        const art::GlyphOutline outline = art::glyphOutline(std::string(1, c), kSize, art::GlyphAnchor::Baseline);
+        auto letter = rt::make<rt::Shape>();
+        art::letterGraphics(letter->graphics, outline,
+                            {.colour = art::kRainbow[static_cast<std::size_t>(colour) % art::kRainbow.size()],
+                             .outlineWidth = 4});
+        letter->x = x - outline.ink.x;
+        letter->y = colour % 2 == 0 ? 0 : -5;
+        letter->rotation = colour % 2 == 0 ? -4 : 4;
+        title->addChild(letter);
+        x += outline.ink.width + kGap;
+        ++colour;
+    }
+    for (const auto& child : title->children()) child->x -= x / 2;
+    return title;
+}
+
+}  // namespace
+
+YPWelcome::YPWelcome() : rt::Clip(1) {
+    name = "welcome";
+    stop();
+    buildArt();
+}
+
+void YPWelcome::buildArt() {
+    addChild(art::background(art::Scene::Meadow));
+
+    auto title = titleArt();
+    title->x = 372;
+    title->y = 96;
+    addChild(title);
+
+    auto pimmi = art::pimmi(art::Pose::Wave);
+    pimmi->x = 150;
+    pimmi->y = 458;
+    pimmi->scaleX = pimmi->scaleY = 0.95;
+    addChild(pimmi);
+
+    auto play = rt::make<play_but_771>();
+    play->name = "BtnPlay";
+    play->x = 420;
+    play->y = 300;
+    addChild(play);
+
+    const art::ButtonLook instructions{.colour = art::palette::sky, .size = 66};
+    const art::ButtonLook parents{.colour = art::palette::violet, .size = 66};
+    for (const SideControl& c : kSideControls) {
+        rt::Ref<rt::DisplayObject> control;
+        if (c.name == "BtnInstruction") control = art::roundButton(std::string(c.name), art::Icon::Question, instructions);
+        else if (c.name == "BtnParents") control = art::roundButton(std::string(c.name), art::Icon::Padlock, parents);
+        else control = rt::make<YPSoundSymbol>();
+        control->name = std::string(c.name);
+        control->x = kSideStartX;
+        control->y = c.y;
+        addChild(control);
+    }
+}
+
+Yoppa* YPWelcome::root() const { return Yoppa::of(this); }
+
+void YPWelcome::init() {
+    if (auto* play = getChildByName("BtnPlay")) play->scaleX = play->scaleY = 0;
+    rt::WeakRef<YPWelcome> self(this);
+    if (!clickSub_.active()) {
+        clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
+            if (YPWelcome* w = self.get()) w->onClick5(e.targetName());
+        }, {.owner = this});
+    }
+    if (!frameSub_.active()) {
+        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
+            if (YPWelcome* w = self.get()) w->onEnter();
+        }, {.owner = this});
+    }
+}
+
+void YPWelcome::remove() {
+    if (clickSub_.active()) clickSub_.cancel();
+    if (frameSub_.active()) frameSub_.cancel();
+}
+
+void YPWelcome::onEnter() {
+    if (!canShow) return;
+    if (++canCntr < kEntranceDelay) return;
+    canShow = false;
+    canCntr = 0;
+    playVeryFirstAnim();
+}
+
+void YPWelcome::playVeryFirstAnim() {
+    playSound(SC::SOUND_APPEAR2);
+    for (const SideControl& c : kSideControls) {
+        rt::Ref<rt::DisplayObject> control(getChildByName(c.name));
+        if (!control) continue;
+        auto slide = rt::make<rt::Tween>(control, rt::TweenProp::X, rt::ease::Strong::easeOut, control->x, kColumnX,
+                                         c.slideSeconds);
+        // Only the longest slide, the music toggle's, is awaited.
+        if (c.name == "musicBtn") myScaleTween = slide;
+    }
+    if (!myScaleTween) return;
+    rt::WeakRef<YPWelcome> self(this);
+    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
+        if (YPWelcome* w = self.get()) w->onSlideEnd();
+    }, {.owner = this});
+}
+
+void YPWelcome::onSlideEnd() {
+    playSound(SC::SOUND_APPEAR1);
+    rt::Ref<rt::DisplayObject> play(getChildByName("BtnPlay"));
+    if (!play) return;
+    rt::make<rt::Tween>(play, rt::TweenProp::ScaleX, rt::ease::Elastic::easeOut, 0, 1, 0.5);
+    myScaleTween = rt::make<rt::Tween>(play, rt::TweenProp::ScaleY, rt::ease::Elastic::easeOut, 0, 1, 0.5);
+    rt::WeakRef<YPWelcome> self(this);
+    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
+        if (YPWelcome* w = self.get()) w->onPopEnd();
+    }, {.owner = this});
+}
+
+void YPWelcome::onPopEnd() {
+    if (auto* play = childAs<rt::Clip>("BtnPlay")) play->gotoAndPlay(play_but_771::kPulseStart);
+    isTransPlaying = false;
+    rt::ctx().app().reclaimMemory();
+}
+
+void YPWelcome::onClick5(const std::string& name) {
+    if (!Yoppa::S.canClk || isTransPlaying) return;
+    Yoppa* r = root();
+    if (!r) return;
+    if (name == "BtnPlay") {
+        r->createSelection();
+        playSound(SC::SOUND_SELECTION);
+        playSound(SC::SOUND_STEP1VERYFIRSTSOUND);
+    } else if (name == "BtnInstruction") {
+        Yoppa::S.canClk = false;
+        r->createInstruction();
+        playSound(SC::SOUND_SELECTION);
+    } else if (name == "BtnParents") {
+        Yoppa::S.canClk = false;
+        r->createParentPopup();
+        playSound(SC::SOUND_SELECTION);
+    }
+}
