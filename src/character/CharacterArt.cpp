@@ -335,54 +335,56 @@ rt::Ref<rt::Shape> exhaustPuff(double r) {
 // ---------------------------------------------------------------------------------------------
 // Parachute: strings end at Pimmi's raised hands, about (-55, -165) and (55, -165).
 
-rt::Ref<rt::Shape> parachuteCanopy() {
-    auto s = rt::make<rt::Shape>();
-    rt::Graphics& g = s->graphics;
-    constexpr double kTop = -470, kRim = -330, kHalf = 170;
-    g.lineStyle(2.5, darker(pal::grey, 0.2));
-    for (double x : {-kHalf + 6, -60.0, 60.0, kHalf - 6}) {
-        g.moveTo(x, kRim + 4);
-        g.lineTo(x < 0 ? -55 : 55, -168);
-    }
-    g.noLine();
-    // Five coloured panels of a dome, each with a scalloped rim.
+namespace {
+
+// A striped dome of five panels over the rim [cx - half, cx + half] at y = rim, `height` tall,
+// with a scalloped hem `hem` deep.
+void drawCanopy(rt::Graphics& g, double cx, double rim, double half, double height, double hem) {
     constexpr Rgb kPanels[] = {pal::red, pal::yellow, pal::green, pal::sky, pal::violet};
-    const double step = 2 * kHalf / 5;
+    const double step = 2 * half / 5;
+    auto domeY = [&](double x) {
+        const double u = (x - cx) / half;
+        return rim - height * std::sqrt(std::max(0.0, 1 - u * u));
+    };
     for (int i = 0; i < 5; ++i) {
-        const double x0 = -kHalf + i * step, x1 = x0 + step;
-        auto domeY = [&](double x) { return kRim - (kRim - kTop) * std::sqrt(std::max(0.0, 1 - (x / kHalf) * (x / kHalf))); };
-        puffy(g, kPanels[i], {x0, kTop, step, kRim - kTop + 20}, 3.5);
-        g.moveTo(x0, kRim);
-        for (int k = 0; k <= 8; ++k) {
-            const double x = x0 + step * k / 8;
+        const double x0 = cx - half + i * step, x1 = x0 + step;
+        puffy(g, kPanels[i], {x0, rim - height, step, height + hem}, 3.5);
+        g.moveTo(x0, rim);
+        for (int k = 0; k <= 10; ++k) {
+            const double x = x0 + step * k / 10;
             g.lineTo(x, domeY(x));
         }
-        g.curveTo((x0 + x1) / 2, kRim + 22, x0, kRim);
+        g.lineTo(x1, rim);
+        g.curveTo((x0 + x1) / 2, rim + hem, x0, rim);
         g.closePath();
         g.endFill();
     }
-    // A shine on the dome.
     g.noLine();
     g.beginFill(pal::white, 0.3);
-    g.drawEllipse(-110, -452, 90, 30);
+    g.drawEllipse(cx - half * 0.62, rim - height * 0.92, half * 0.55, height * 0.2);
     g.endFill();
+}
+
+}  // namespace
+
+rt::Ref<rt::Shape> parachuteCanopy() {
+    auto s = rt::make<rt::Shape>();
+    rt::Graphics& g = s->graphics;
+    constexpr double kRim = -330, kHalf = 175;
+    g.lineStyle(2.5, darker(pal::grey, 0.2));
+    for (double x : {-kHalf + 4, -70.0, 70.0, kHalf - 4}) {
+        g.moveTo(x, kRim + 6);
+        g.lineTo(x < 0 ? -55 : 55, -168);
+    }
+    g.noLine();
+    drawCanopy(g, 0, kRim, kHalf, 165, 26);
     return s;
 }
 
 rt::Ref<rt::Shape> parachuteDown() {
     auto s = rt::make<rt::Shape>();
-    rt::Graphics& g = s->graphics;
-    // The canopy lying behind her on the grass, in soft folds.
-    constexpr Rgb kPanels[] = {pal::red, pal::yellow, pal::green, pal::sky, pal::violet};
-    for (int i = 0; i < 5; ++i) {
-        const double x0 = 40 + i * 48;
-        puffy(g, kPanels[i], {x0, -70, 56, 74}, 3.5);
-        g.moveTo(x0, 0);
-        g.cubicCurveTo(x0 - 6, -40, x0 + 10, -70 + i * 6, x0 + 30, -66 + i * 6);
-        g.cubicCurveTo(x0 + 50, -62 + i * 6, x0 + 58, -30, x0 + 56, 0);
-        g.closePath();
-        g.endFill();
-    }
+    // The canopy lying on the grass behind her, sagging flat.
+    drawCanopy(s->graphics, 175, 4, 125, 62, 10);
     return s;
 }
 

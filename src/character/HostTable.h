@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Who shows Pimmi's clips and what each host draws: the family lists and the host table.

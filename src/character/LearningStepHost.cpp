@@ -14,6 +14,7 @@
 #include "character/PimmiWithPlane.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
+#include "runtime/time/Tween.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LearningStep.h"
@@ -30,6 +31,13 @@ bool isOverlay(const std::string& key) { return key == "confettie1" || key == "c
 
 bool isArrival(const std::string& key) {
     return key == "confettie4" || key == "confettie5" || key == "confettie6" || key == "confettie7";
+}
+
+// The object takes no more touches, nor do its children.
+void makeDeaf(rt::DisplayObject* o) {
+    if (!o) return;
+    o->mouseEnabled = false;
+    if (auto* c = dynamic_cast<rt::Container*>(o)) c->mouseChildren = false;
 }
 
 void removeFirst(std::vector<std::string>& bag, const std::string& key) {
@@ -56,10 +64,31 @@ bool LearningStepHost::isLeaving() const {
 }
 
 void LearningStepHost::onCelebrationStart() {
-    if (auto* panelHost = dynamic_cast<PannelHost*>(&hostView())) {
+    rt::Container& step = hostView();
+    auto* panelHost = dynamic_cast<PannelHost*>(&step);
+    const auto kind = hostKind();
+    if (kind == character::HostKind::Step10) {
+        if (panelHost) panelHost->blockAchievements = true;
+        character::stopAllSoundEffects();
+        character::playSound(SC::SOUND_BALLOONRIGHT);
+    }
+    const bool finding = kind == character::HostKind::Step4 || kind == character::HostKind::Step7;
+    if (finding || kind == character::HostKind::Step10) makeDeaf(step.getChildByName("pannelBtn"));
+    if (panelHost) {
         panelHost->canPick = false;
         panelHost->canHit = false;
     }
+    if (rt::DisplayObject* hint = step.getChildByName("hintMC")) {
+        if (kind == character::HostKind::Step10) step.removeChild(hint);
+        else if (finding) makeDeaf(hint);
+    }
+}
+
+void LearningStepHost::afterCelebrationStart() {
+    const auto kind = hostKind();
+    if (kind != character::HostKind::Step4 && kind != character::HostKind::Step7) return;
+    if (rt::DisplayObject* hint = hostView().getChildByName("hintMC"))
+        rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(hint), rt::TweenProp::Alpha, rt::ease::Strong::easeOut, 1, 0, 0.5);
 }
 
 void LearningStepHost::celebrationEnded() {
@@ -106,6 +135,7 @@ void LearningStepHost::rndmConfettie() {
     _canConfetti = true;
     removeFirst(Yoppa::S.confettieArray, key);
     _starDone = true;
+    afterCelebrationStart();
 }
 
 void LearningStepHost::startCelebration(const std::string& key) {
@@ -275,6 +305,25 @@ bool LearningStepHost::popCelebrationBalloon(std::string_view targetName) {
 void LearningStepHost::randomColors() {
     const int n = randomRange(1, static_cast<int>(art::kTintColours.size()));
     _color = rt::ColorTransform::tint(art::kTintColours[static_cast<std::size_t>(n - 1)]);
+}
+
+bool LearningStepHost::mayShowClickEffect() const {
+    const auto* panelHost = dynamic_cast<const PannelHost*>(&hostView());
+    if (!panelHost) return true;
+    if (panelHost->homeClicked || panelHost->selectionClicked || !panelHost->canHit) return false;
+    switch (hostKind()) {
+        case character::HostKind::Step3:
+        case character::HostKind::Step5:
+        case character::HostKind::Step8:
+        case character::HostKind::Step10: return !panelHost->endGame;
+        case character::HostKind::Step4:
+        case character::HostKind::Step7: return panelHost->canPick;
+        default: return true;
+    }
+}
+
+ClickEffect* LearningStepHost::clickAreaTouched(rt::Point local) {
+    return mayShowClickEffect() ? showClickEffect(local) : nullptr;
 }
 
 ClickEffect* LearningStepHost::showClickEffect(rt::Point local) {

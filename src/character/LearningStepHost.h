@@ -65,6 +65,12 @@ public:
     void randomColors();
     // A new splash at `local` (the step's coordinates), tinted, topmost, sounding.
     ClickEffect* showClickEffect(rt::Point local);
+    // A touch on the background "clickArea" makes a splash only while the step's gates are
+    // open: home and selection not pressed and canHit (every step), endGame not set (steps
+    // 3, 5, 8, 10), canPick (steps 4, 7). Read from the step's panel fields.
+    bool mayShowClickEffect() const;
+    // The step's onDown for a touch on "clickArea" at `local`: a splash when the gates let it.
+    ClickEffect* clickAreaTouched(rt::Point local);
 
     // ---- What clips call on the step
     // PimmiTalk2's frame-10 call; only step 1 shows the written word.
@@ -76,10 +82,13 @@ protected:
 
     // The step is leaving: its endGame is set (home or selection pressed, or torn down).
     virtual bool isLeaving() const;
-    // At the start, for every key: canPick and canHit false. A step adds its own extras
-    // (step 10: blockAchievements, the effects stopped, its balloon sound, the panel button
-    // and hint holder deaf; steps 4 and 7: the panel button and hint holder deaf).
+    // At the start, for every key: canPick and canHit false; step 10 first sets
+    // blockAchievements, stops the effects and plays SOUND_BALLOONRIGHT; steps 4, 7 and 10
+    // make the panel button "pannelBtn" deaf; steps 4 and 7 make the hint holder "hintMC"
+    // deaf, step 10 takes it off.
     virtual void onCelebrationStart();
+    // Right after the start, for every key: steps 4 and 7 fade "hintMC" out (0.5 s).
+    virtual void afterCelebrationStart();
     // Before an arrival (keys "confettie4".."confettie7") starts: the step clears its play art.
     virtual void clearPlayArt(const std::string& key) { (void)key; }
     // The celebration is over: randomLevels (steps 1..9) or finishedPhase (step 10).

@@ -6,7 +6,7 @@
 #include "character/HostLookup.h"
 #include "runtime/core/Log.h"
 #include "shell/Yoppa.h"
-#include "sound/YPSoundController.h"
+#include "sound/SoundIds.h"
 
 using character::EndTest;
 using character::Family;
@@ -74,7 +74,7 @@ bool PimmiHost::showPimmi(std::string_view field) {
         return false;
     }
     rt::Ref<rt::Clip> keep(clip);
-    rt::Clip& holder = initPimmiHolder();
+    rt::Clip& holder = pimmiMC ? *pimmiMC : initPimmiHolder();
     holder.removeChildren();
     holder.addChild(keep);
     clip->gotoAndPlay(2);
@@ -112,9 +112,13 @@ void PimmiHost::BabyReaction() {
     if (waitingTimeH >= kIdleThreshold) {
         if (currentBaby == "pimmiNormal" && !celebrationRunning()) {
             const std::string_view field = pick(hostRow().idle);
-            if (rt::Clip* normal = pimmi("pimmiNormal")) normal->gotoAndStop(1);
-            showPimmi(field);
-            if (hostRow().promptHoldsIdle) isWaitingH = true;
+            if (pimmi(field)) {
+                if (rt::Clip* normal = pimmi("pimmiNormal")) normal->gotoAndStop(1);
+                showPimmi(field);
+                if (hostRow().promptHoldsIdle) isWaitingH = true;
+            } else {
+                rt::Log::warn("PimmiHost: idle clip '" + std::string(field) + "' is not kept");
+            }
         }
         waitingTimeH = 0;
     }
@@ -154,10 +158,8 @@ bool PimmiHost::randomExpressions() {
     if (row.praise.empty()) return false;
     if (row.praiseCutsVoices) {
         parkAll();
-        if (auto* sc = Yoppa::S.soundController) {
-            sc->stopAllSoundEffects();
-            sc->playSound(YPSoundController::SOUND_SPARK);
-        }
+        character::stopAllSoundEffects();
+        character::playSound(SoundIds::SOUND_SPARK);
         waitingTimeH = 0;
         isWaitingH = true;
     }

@@ -194,8 +194,8 @@ ReactionClip::ReactionClip(std::string_view className)
     name = std::string(className);
     if (row_.family == character::Family::Praise) {
         auto bubble = rt::make<character::SpeechBubble>();
-        bubble->x = 128;
-        bubble->y = -300;
+        bubble->x = 150;
+        bubble->y = -312;
         bubble->visible = false;
         bubble_ = bubble.get();
         addChild(bubble);

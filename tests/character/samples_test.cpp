@@ -100,7 +100,9 @@ TEST_F(Samples, Sheets) {
             c->y = 455;
             c->scaleX = c->scaleY = 0.85;
             step.addChild(c);
-            c->gotoAndStop(2 + i * (n - 2) / 4 + 2);
+            // Played on frame by frame, so that its scripts run as they would.
+            c->gotoAndPlay(2);
+            for (int k = 0; k < i * (n - 2) / 4 + 4; ++k) c->nextFrame();
             shown.push_back(c);
         }
         Yoppa::S.soundStr = "apple";
