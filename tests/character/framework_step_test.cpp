@@ -1,28 +1,22 @@
 // A learning step built on the framework's LearningStep: what the celebration does to the
 // step's own fields and art by default.
 #include "CharacterFixture.h"
-#include "steps/framework/LearningStep.h"
+#include "steps/framework/CharacterStep.h"
 
 namespace {
 
 using namespace chartest;
 using SC = SoundIds;
 
-class FrameworkStep : public LearningStep, public LearningStepHost {
+class FrameworkStep : public CharacterStep {
 public:
-    explicit FrameworkStep(int step) : LearningStep(step), LearningStepHost(*this, character::stepKind(step)) {
+    explicit FrameworkStep(int step) : CharacterStep(step) {
         for (const char* part : {"pannelBtn", "hintMC"}) {
             auto c = rt::make<rt::Clip>(1);
             c->name = part;
             addChild(c);
         }
     }
-
-protected:
-    void parkCharacters() override { parkAll(); }
-    void showCharacter(std::string_view field) override { showPimmi(field); }
-    bool characterAtEnd(std::string_view field) const override { return currentBaby == field && hasEnded(field); }
-    bool celebrationPress(const std::string& name) override { return popCelebrationBalloon(name); }
 };
 
 class FrameworkHost : public CharacterTest {};

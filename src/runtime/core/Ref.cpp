@@ -12,6 +12,10 @@ RefCounted::RefCounted() noexcept { ++g_live; }
 
 RefCounted::~RefCounted() { --g_live; }
 
+void detail::dropWeak(WeakBlock* block) noexcept {
+    if (--block->weakCount == 0 && !block->object) delete block;
+}
+
 detail::WeakBlock* RefCounted::weakBlock() {
     if (!weak_) {
         weak_ = new detail::WeakBlock;

@@ -15,6 +15,8 @@ struct WeakBlock {
     RefCounted* object = nullptr;
     std::uint32_t weakCount = 0;
 };
+// Drops one weak reference; the block goes with the last one once its object is gone.
+void dropWeak(WeakBlock* block) noexcept;
 }  // namespace detail
 
 class RefCounted {
@@ -117,9 +119,9 @@ private:
         ptr_ = p;
     }
     void unbind() noexcept {
-        if (block_ && --block_->weakCount == 0 && !block_->object) delete block_;
-        block_ = nullptr;
+        detail::WeakBlock* b = std::exchange(block_, nullptr);
         ptr_ = nullptr;
+        if (b) detail::dropWeak(b);
     }
     detail::WeakBlock* block_ = nullptr;
     T* ptr_ = nullptr;

@@ -9,7 +9,7 @@
 #include "art/Letters.h"
 #include "art/Pictures.h"
 #include "runtime/display/Text.h"
-#include "steps/framework/LearningStep.h"
+#include "steps/framework/CharacterStep.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/GoodByeHolder.h"
 #include "steps/framework/MainPannel.h"
@@ -51,15 +51,27 @@ rt::Ref<rt::Text> label(std::string text, double x, double y, double size) {
     return t;
 }
 
-// What every stand-in host shows: the scene, its title, the corner button and Pimmi's
-// holder with her resting and good-bye clips.
-void dress(rt::Container& host, GoodByeHolder& pimmi, art::Scene scene, const std::string& title,
-           const std::string& subtitle) {
+// The scene of a stand-in host: its background (the splash area), title and subtitle.
+void dressScene(rt::Container& host, art::Scene scene, const std::string& title, const std::string& subtitle) {
     auto background = art::background(scene);
     background->name = "clickArea";
     host.addChild(background);
     host.addChild(label(title, 400, 18, 46));
     host.addChild(label(subtitle, 400, 78, 28));
+}
+
+void addCorner(rt::Container& host) {
+    auto corner = rt::make<MainPannel>();
+    corner->x = 10;
+    corner->y = 8;
+    host.addChild(corner);
+}
+
+// What a stand-in mini-game shows: the scene, the corner button and Pimmi's holder with
+// her resting and good-bye clips.
+void dress(rt::Container& host, GoodByeHolder& pimmi, art::Scene scene, const std::string& title,
+           const std::string& subtitle) {
+    dressScene(host, scene, title, subtitle);
 
     auto holder = rt::make<rt::Clip>(1);
     holder->name = "pimmiMC";
@@ -74,15 +86,14 @@ void dress(rt::Container& host, GoodByeHolder& pimmi, art::Scene scene, const st
     pimmi.pimmiArray = {pimmi.pimmiNormal, pimmi.pimmiGoodBye};
     pimmi.showClip("pimmiNormal");
 
-    auto corner = rt::make<MainPannel>();
-    corner->x = 10;
-    corner->y = 8;
-    host.addChild(corner);
+    addCorner(host);
 }
 
-class PlaceholderStep : public LearningStep, public GoodByeHolder {
+// Pimmi at rest and prompting, the letter in both forms and "Done!", which celebrates as a
+// real step does when its play is over.
+class PlaceholderStep : public CharacterStep {
 public:
-    explicit PlaceholderStep(int step) : LearningStep(step, 2) {
+    explicit PlaceholderStep(int step) : CharacterStep(step, 2) {
         name = "step" + std::to_string(step);
         stop();
     }
@@ -90,16 +101,19 @@ public:
     void init() override {
         takeLetter();
         if (stepNumber == 10) saveCurrentLevel();
-        dress(*this, *this, art::Scene::Meadow, "Step " + std::to_string(stepNumber), levelRow(stepNumber)->title);
+        refillConfettieArray();
+        dressScene(*this, art::Scene::Meadow, "Step " + std::to_string(stepNumber), levelRow(stepNumber)->title);
         const int place = letterIndex(currentPhase100);
         if (place >= 0) {
             const std::string capital(1, static_cast<char>('A' + place));
             const std::string small(1, static_cast<char>('a' + place));
             auto big = art::letterShape(capital, 190);
+            big->name = "capitalLetter";
             big->x = 310;
             big->y = 250;
             addChild(big);
             auto little = art::letterShape(small, 190, {.colour = art::palette::blue});
+            little->name = "smallLetter";
             little->x = 555;
             little->y = 262;
             addChild(little);
@@ -108,29 +122,28 @@ public:
         done->x = 430;
         done->y = 424;
         addChild(done);
+        initCharacters();
+        showNormal();
+        // No introduction to wait for: Pimmi prompts an idle child from the start.
+        isWaitingH = false;
+        waitingTimeH = 0;
+        addCorner(*this);
         raisePannel();
     }
 
-    void onDown(rt::PointerEvent& e) override { pannelPress(e.targetName()); }
-
     void onClk(rt::PointerEvent& e) override {
         if (e.targetName() != "btnDone" || endGame || !canHit) return;
-        // As when a celebration starts: the panel's buttons answer no more.
-        canHit = false;
-        blockAchievements = true;
-        if (stepNumber == 10) {
-            finishedPhase();
-        } else {
-            randomLevels();
-        }
+        if (!hostRow().praise.empty()) randomExpressions();
+        if (stepNumber == 3 || stepNumber == 5) _str2222 = drawConfettieKey();
+        rndmConfettie();
     }
 
-    void onEnter(rt::Event&) override { goodByeFrame(); }
-
 protected:
-    void parkCharacters() override { parkClips(*this); }
-    void showCharacter(std::string_view field) override { showClip(field); }
-    bool characterAtEnd(std::string_view field) const override { return clipAtEnd(field); }
+    void clearPlayArt(const std::string& key) override {
+        (void)key;
+        for (const char* part : {"capitalLetter", "smallLetter", "btnDone"})
+            if (rt::DisplayObject* o = getChildByName(part)) removeChild(o);
+    }
 };
 
 class PlaceholderMiniGame : public MiniGameStep {
