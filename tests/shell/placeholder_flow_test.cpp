@@ -50,6 +50,8 @@ TEST_F(PlaceholderFlow, FirstRunGoesFromWelcomeThroughTheAgeQuestionToAStepAndBa
     EXPECT_EQ(hosted(), "step1");
 
     ASSERT_TRUE(tapOn("btnDone"));
+    // The celebration runs before the next step comes.
+    for (int i = 0; i < 1200 && hosted() == "step1"; ++i) step();
     settle();
     EXPECT_EQ(hosted(), "step2");
     EXPECT_EQ(Yoppa::S.STAR[12], 1);

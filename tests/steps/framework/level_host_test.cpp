@@ -233,6 +233,8 @@ TEST_F(LevelHost, StandInsKeepTheRoadPlayableUntilTheLevelsClassExists) {
     EXPECT_EQ(hosted(), "step10");
     EXPECT_EQ(*store("eachgamedata").get("levelW")->asInt(), 10) << "step 10 records the resume step at its start";
     ASSERT_TRUE(tapOn("btnDone"));
+    // The car celebration runs before the reward screen.
+    for (int i = 0; i < 1200 && root->GameState == "game"; ++i) step();
     EXPECT_EQ(root->GameState, "reward");
     EXPECT_EQ(Yoppa::S.STAR[22], 1);
     EXPECT_EQ(Yoppa::S.CURRENT_LEVEL[22], 1);
