@@ -9,9 +9,22 @@
 #include <variant>
 
 #include "art/Paint.h"
+#include "art/PangoFamily.h"
 #include "runtime/core/Log.h"
 
 namespace art {
+
+std::string usedFamily(PangoLayout* layout) {
+    std::string family;
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    if (PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it); run && run->item->analysis.font) {
+        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+        if (const char* f = pango_font_description_get_family(d)) family = f;
+        pango_font_description_free(d);
+    }
+    pango_layout_iter_free(it);
+    return family;
+}
 
 namespace {
 
@@ -46,18 +59,6 @@ PangoLayout* makeLayout(cairo_t* cr, std::string_view text, double pixelSize, We
     pango_font_description_free(desc);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     return layout;
-}
-
-std::string usedFamily(PangoLayout* layout) {
-    std::string family;
-    PangoLayoutIter* it = pango_layout_get_iter(layout);
-    if (PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it); run && run->item->analysis.font) {
-        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
-        if (const char* f = pango_font_description_get_family(d)) family = f;
-        pango_font_description_free(d);
-    }
-    pango_layout_iter_free(it);
-    return family;
 }
 
 struct Traced {

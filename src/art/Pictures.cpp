@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "art/Paint.h"
+#include "art/PangoFamily.h"
 #include "runtime/display/Text.h"
 #include "runtime/render/GraphicsCairo.h"
 
@@ -285,14 +286,7 @@ std::string pictureFamily(std::string_view word) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(surface);
     PangoLayout* layout = emojiLayout(cr, first, 100);
-    std::string family;
-    PangoLayoutIter* it = pango_layout_get_iter(layout);
-    if (PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it); run && run->item->analysis.font) {
-        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
-        if (const char* f = pango_font_description_get_family(d)) family = f;
-        pango_font_description_free(d);
-    }
-    pango_layout_iter_free(it);
+    std::string family = usedFamily(layout);
     g_object_unref(layout);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

@@ -14,26 +14,12 @@
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/Driver.h"
 
 namespace soundtest {
 
-// Collects warning lines for the lifetime of the object.
-class WarningCapture {
-public:
-    WarningCapture() {
-        previous_ = rt::Log::setSink([this](rt::LogLevel level, std::string_view line) {
-            if (level == rt::LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~WarningCapture() { rt::Log::setSink(std::move(previous_)); }
-    WarningCapture(const WarningCapture&) = delete;
-    WarningCapture& operator=(const WarningCapture&) = delete;
-    std::vector<std::string> lines;
-
-private:
-    rt::Log::Sink previous_;
-};
+using testing_support::WarningCapture;
 
 // A 48 kHz mono 16-bit WAV of constant level. The decoder reads the content, not the name,
 // so it can stand in for <name>.ogg.

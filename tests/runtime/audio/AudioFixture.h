@@ -7,6 +7,7 @@
 
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace audiotest {
 
@@ -44,19 +45,6 @@ inline std::vector<float> renderBlock(rt::SoundMixer& mixer, int frames) {
     return out;
 }
 
-// Collects warning lines for the lifetime of the object.
-class WarningCapture {
-public:
-    WarningCapture() {
-        previous_ = rt::Log::setSink([this](rt::LogLevel level, std::string_view line) {
-            if (level == rt::LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~WarningCapture() { rt::Log::setSink(std::move(previous_)); }
-    std::vector<std::string> lines;
-
-private:
-    rt::Log::Sink previous_;
-};
+using testing_support::WarningCapture;
 
 }  // namespace audiotest

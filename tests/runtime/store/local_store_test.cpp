@@ -1,4 +1,5 @@
 #include "runtime/store/LocalStore.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -27,14 +28,7 @@ using rt::StoreValue;
 
 namespace {
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    rt::Log::Sink previous;
-    LogCapture() {
-        previous = rt::Log::setSink([this](rt::LogLevel, std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogCapture() { rt::Log::setSink(std::move(previous)); }
-};
+using testing_support::LogCapture;
 
 std::string readText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

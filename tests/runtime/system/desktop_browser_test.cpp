@@ -16,9 +16,11 @@
 #include <thread>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
+
+using testing_support::LogCapture;
 
 namespace {
 

@@ -12,9 +12,11 @@
 #include "runtime/display/Text.h"
 #include "runtime/system/ClassSpace.h"
 #include "runtime/time/Ticker.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
+
+using testing_support::LogCapture;
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
+
+using testing_support::LogCapture;
 
 namespace {
 

@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/Log.h"
+
+namespace testing_support {
+
+// Collects log lines (every line, or those of one level) for the life of the object, then
+// restores the previous sink.
+class LogCapture {
+public:
+    explicit LogCapture(std::optional<rt::LogLevel> only = std::nullopt) {
+        previous_ = rt::Log::setSink([this, only](rt::LogLevel level, std::string_view line) {
+            if (!only || level == *only) lines.emplace_back(line);
+        });
+    }
+    ~LogCapture() { rt::Log::setSink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    rt::Log::Sink previous_;
+};
+
+// The warnings only.
+class WarningCapture : public LogCapture {
+public:
+    WarningCapture() : LogCapture(rt::LogLevel::Warning) {}
+};
+
+}  // namespace testing_support
