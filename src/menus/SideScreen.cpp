@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/Buttons.h"
+#include "art/Labels.h"
 #include "art/Paint.h"
 #include "runtime/display/Shape.h"
 #include "runtime/events/PointerEvent.h"
@@ -41,16 +42,7 @@ void SideScreen::addBoard(double cx, double cy, double width, double height, art
 }
 
 rt::Text* SideScreen::addLabel(std::string text, double x, double y, double size, art::Rgb colour, double wrapWidth) {
-    auto t = rt::make<rt::Text>(std::move(text), size, colour);
-    t->bold = true;
-    t->align = rt::TextAlign::Center;
-    t->wrapWidth = wrapWidth;
-    if (colour == art::palette::white) {
-        t->outlineWidth = std::max(2.0, size * 0.09);
-        t->outlineColor = art::darker(art::palette::blue, 0.5);
-    }
-    t->restyle();
-    return put(t, x, y);
+    return put(art::label(std::move(text), size, colour, wrapWidth), x, y);
 }
 
 rt::Container* SideScreen::addRoundButton(std::string name, art::Icon icon, double x, double y, art::Rgb colour,

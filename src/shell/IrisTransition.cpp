@@ -98,19 +98,13 @@ void Yoppa::playTransition(int code) {
 
     if (rt::DisplayObject* incoming = incomingOf(*this, code)) bmpData1->draw(*incoming);
     const IrisPlan plan = planFor(code);
-    auto drop = [this](auto& field) {
-        if (!field) return;
-        auto screen = field;
-        field = nullptr;
-        screen->dispose();
-    };
-    if (plan.welcome) drop(welcome);
-    if (plan.selection) drop(selection);
-    if (plan.container) drop(container);
-    if (plan.rewardScreen) drop(rewardScreen);
-    if (plan.achievements) drop(achievements);
-    if (plan.activity) drop(activityScreen);
-    if (plan.water) drop(waterScreen);
+    if (plan.welcome) takeOff(welcome);
+    if (plan.selection) takeOff(selection);
+    if (plan.container) takeOff(container);
+    if (plan.rewardScreen) takeOff(rewardScreen);
+    if (plan.achievements) takeOff(achievements);
+    if (plan.activity) takeOff(activityScreen);
+    if (plan.water) takeOff(waterScreen);
 
     bmpHolder = rt::make<rt::Bitmap>(bmpData2);
     addChildAt(bmpHolder, 0);

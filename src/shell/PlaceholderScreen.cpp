@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "art/Buttons.h"
+#include "art/Labels.h"
 #include "art/Paint.h"
 #include "runtime/display/Shape.h"
 #include "runtime/events/PointerEvent.h"
@@ -57,15 +58,7 @@ rt::Container* PlaceholderScreen::addPanel(double cx, double cy, double width, d
 }
 
 rt::Text* PlaceholderScreen::addText(std::string text, double tx, double ty, double size, art::Rgb colour) {
-    auto t = rt::make<rt::Text>(std::move(text), size, colour);
-    t->bold = true;
-    t->align = rt::TextAlign::Center;
-    // White titles get a dark rim to stand out on any scene; coloured text sits on cards.
-    if (colour == art::palette::white) {
-        t->outlineWidth = std::max(2.0, size * 0.09);
-        t->outlineColor = art::darker(art::palette::blue, 0.5);
-    }
-    t->restyle();
+    auto t = art::label(std::move(text), size, colour);
     t->x = tx;
     t->y = ty;
     return page_->add(t);

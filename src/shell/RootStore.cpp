@@ -1,4 +1,5 @@
 // The root store "eachgamedata": the persisted progress, settings and gifts.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ std::string upper(int letter) { return std::string(1, char('A' + letter)); }
 std::string lower(int letter) { return std::string(1, char('a' + letter)); }
 
 // The 153 mirrored keys in the order the store writes them.
-std::vector<KeyRow> mirroredKeys() {
+std::vector<KeyRow> buildMirroredKeys() {
     RootStatics& S = Yoppa::S;
     std::vector<KeyRow> rows;
     rows.reserve(153);
@@ -42,6 +43,12 @@ std::vector<KeyRow> mirroredKeys() {
     for (int l = 0; l < 26; ++l) rows.push_back({"level" + upper(l), Kind::Int, nullptr, &S.CURRENT_LEVEL[l]});
     for (int l = 0; l < 26; ++l) rows.push_back({"star" + upper(l), Kind::Int, nullptr, &S.STAR[l]});
     for (int g = 1; g <= 26; ++g) rows.push_back({"gift" + std::to_string(g), Kind::Bool, &S.GOT_GIFT[g - 1]});
+    return rows;
+}
+
+// Built once: the rows point into Yoppa::S, which lives for the whole program.
+const std::vector<KeyRow>& mirroredKeys() {
+    static const std::vector<KeyRow> rows = buildMirroredKeys();
     return rows;
 }
 
@@ -98,7 +105,7 @@ void repairLoaded() {
 void Yoppa::initSharedObject() {
     allGameData = &rt::ctx().stores().open("eachgamedata");
     rt::LocalStore& store = *allGameData;
-    const auto rows = mirroredKeys();
+    const auto& rows = mirroredKeys();
     const auto first = store.get("starA");
     if (!first || first->isNone()) {
         for (const KeyRow& r : rows) store.set(r.key, valueOf(r));
@@ -119,15 +126,11 @@ void Yoppa::updateSharedObject() {
 void Yoppa::reconcileStars() {
     // The count is written before the flags; after a crash between the two files a letter
     // could count a star twice. Its flags are the truth.
-    bool changed = false;
+    // A lowered count reaches the store with the next root-store write.
     for (int l = 0; l < 26; ++l) {
         int counted = 0;
         for (int step = 1; step <= 10; ++step)
             if (StarData::counted(l, step)) ++counted;
-        if (S.STAR[l] > counted) {
-            S.STAR[l] = counted;
-            changed = true;
-        }
+        S.STAR[l] = std::min(S.STAR[l], counted);
     }
-    (void)changed;  // stored with the next root-store write
 }

@@ -33,18 +33,10 @@ void parkCurrentPim() {
 
 void reclaimMemory() { rt::ctx().app().reclaimMemory(); }
 
+bool onShow(const rt::DisplayObject* screen, const Yoppa* root) { return screen && screen->parent() == root; }
+
 }  // namespace
 
-template <class T>
-void Yoppa::takeOff(rt::Ref<T>& field) {
-    if (!field) return;
-    rt::Ref<T> screen = std::move(field);
-    field = nullptr;
-    // A screen taken off ends for good: nothing of it runs again.
-    screen->dispose();
-}
-
-bool onShow(const rt::DisplayObject* screen, const Yoppa* root) { return screen && screen->parent() == root; }
 
 void Yoppa::resetLevels() {
     if (!S.gameActive) return;
@@ -98,7 +90,7 @@ void Yoppa::createWelcome() {
     removeSelectionScreen();
     removeActivityScreen();
     removeWaterScreen();
-    if (welcome) takeOff(welcome);
+    takeOff(welcome);
     welcome = rt::make<YPWelcome>();
     S.SHOW_STAR_ANIM = false;
     S.TEMP_PHASE_OF_GAME = "";

@@ -149,9 +149,15 @@ private:
     void resetLevels();
     void tearDownContainer(bool stopCurrent);
     GameHost* host() const;
-    // Takes a screen off the root and clears its field.
+    // Takes a screen off the root and clears its field; the screen ends for good, so
+    // nothing of it runs again. (Instantiated where the screen classes are complete.)
     template <class T>
-    void takeOff(rt::Ref<T>& field);
+    static void takeOff(rt::Ref<T>& field) {
+        if (!field) return;
+        rt::Ref<T> screen = std::move(field);
+        field = nullptr;
+        screen->dispose();
+    }
 
     std::unique_ptr<YPSoundController> controller_;
     rt::Subscription enterSub_, skipSub_, activeSub_, deactiveSub_;

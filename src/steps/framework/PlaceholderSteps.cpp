@@ -6,6 +6,7 @@
 #include "art/Backgrounds.h"
 #include "art/Buttons.h"
 #include "art/Character.h"
+#include "art/Labels.h"
 #include "art/Letters.h"
 #include "art/Pictures.h"
 #include "runtime/display/Text.h"
@@ -40,12 +41,7 @@ private:
 };
 
 rt::Ref<rt::Text> label(std::string text, double x, double y, double size) {
-    auto t = rt::make<rt::Text>(std::move(text), size, art::palette::white);
-    t->bold = true;
-    t->align = rt::TextAlign::Center;
-    t->outlineWidth = std::max(2.0, size * 0.09);
-    t->outlineColor = art::darker(art::palette::blue, 0.5);
-    t->restyle();
+    auto t = art::label(std::move(text), size);
     t->x = x;
     t->y = y;
     return t;
