@@ -1,11 +1,14 @@
 // Tick plus draw of a busy screen: 40 gradient shapes, 10 large letters, 5 emoji
 // pictures and a full-stage circular mask (the iris), at the layout size and at
-// 1920 x 1080, with the renderer's cache on and off.
+// 1920 x 1080, with the renderer's cache on and off; the same screen with scale and
+// alpha animations as the real screens have, drawn as the window draws (only what
+// changed, rasters reused while they animate); and the screen holding still.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "art/Letters.h"
@@ -45,9 +48,12 @@ Ref<Shape> gradientBlob(int i) {
     return s;
 }
 
+enum class Motion { Still, Sideways, Animated };
+
 // The screen under an iris; an enter-frame listener moves a third of its children
-// each tick, as a lively screen does.
-Ref<Container> busyScreen(Stage& stage) {
+// each tick, as a lively screen does. Animated: another third pulses in scale (as the
+// Play button does, over 18 ticks) and every fifth child fades in and out.
+Ref<Container> busyScreen(Stage& stage, Motion motion) {
     auto screen = make<Container>();
     auto bg = make<Shape>();
     bg->graphics.beginLinearGradient({{0, 0x8FD3FF}, {0.7, 0xE0F4FF}, {0.71, 0x7CCB5A}, {1, 0x4E9E3A}}, 0, 0, 0, 480);
@@ -74,40 +80,62 @@ Ref<Container> busyScreen(Stage& stage) {
     stage.addChild(screen);
     stage.addChild(iris);
     screen->setMask(iris);
-    screen->addEventListener(events::ENTER_FRAME, [s = screen.get()](Event&) {
-        for (int i = 1; i < s->numChildren(); i += 3) {
+    if (motion == Motion::Still) return screen;
+    // Listeners are called through copies: the count lives outside.
+    auto frame = std::make_shared<int>(0);
+    screen->addEventListener(events::ENTER_FRAME, [s = screen.get(), motion, frame](Event&) {
+        const double phase = std::sin(2 * M_PI * (++*frame % 18) / 18.0);
+        for (int i = 1; i < s->numChildren(); ++i) {
             DisplayObject* o = s->getChildAt(i);
-            o->x = std::fmod(o->x + 3, 800.0);
+            if (i % 3 == 1) o->x = std::fmod(o->x + 3, 800.0);
+            if (motion != Motion::Animated) continue;
+            if (i % 3 == 2) o->scaleX = o->scaleY = 1 + 0.07 * phase;
+            if (i % 5 == 0) o->alpha = 0.6 + 0.3 * phase;
         }
     });
     return screen;
 }
 
-void BM_BusyFrame(benchmark::State& state) {
+void report(benchmark::State& state, Renderer& renderer, const Renderer::Stats& before, int w, int h) {
+    const double frames = double(state.iterations());
+    const auto& after = renderer.stats();
+    state.counters["cacheMB"] = double(renderer.cache().bytes()) / (1 << 20);
+    state.counters["rastersPerFrame"] = double(after.rasterised - before.rasterised) / frames;
+    state.counters["reusedPerFrame"] = double(after.reused - before.reused) / frames;
+    state.counters["transformedPerFrame"] = double(after.transformed - before.transformed) / frames;
+    state.counters["blitMpxPerFrame"] = double(after.blitPixels - before.blitPixels) / frames / 1e6;
+    state.counters["drawnShare"] = double(after.drawnPixels - before.drawnPixels) / frames / (double(w) * h);
+}
+
+// cached: 0 every leaf drawn from scratch, 1 the cache with exact raster keys and whole
+// frames, 2 as the window draws (changes only, rasters reused while animating).
+void runBusy(benchmark::State& state, Motion motion) {
     const int w = int(state.range(0)), h = int(state.range(1));
-    const bool cached = state.range(2) != 0;
+    const int mode = int(state.range(2));
     Context ctx(Settings{.dataDir = "/tmp/render-bench", .seed = 1, .headless = true});
-    Ref<Container> screen = busyScreen(ctx.stage());
+    Ref<Container> screen = busyScreen(ctx.stage(), motion);
     Renderer renderer;
-    renderer.setCaching(cached);
+    renderer.setCaching(mode != 0);
+    renderer.reuseWhileAnimating = mode == 2;
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    // Warm up: fonts loaded, caches filled.
-    for (int i = 0; i < 3; ++i) {
+    // Warm up over a whole pulse: fonts loaded, caches filled.
+    for (int i = 0; i < 20; ++i) {
         ctx.ticker().tick();
         renderer.render(ctx.stage(), target);
     }
     const auto before = renderer.stats();
     for (auto _ : state) {
         ctx.ticker().tick();
-        renderer.render(ctx.stage(), target);
+        if (mode == 2) renderer.renderChanges(ctx.stage(), target);
+        else renderer.render(ctx.stage(), target);
     }
-    const double frames = double(state.iterations());
-    state.counters["cacheMB"] = double(renderer.cache().bytes()) / (1 << 20);
-    state.counters["rastersPerFrame"] = double(renderer.stats().rasterised - before.rasterised) / frames;
-    state.counters["reusedPerFrame"] = double(renderer.stats().reused - before.reused) / frames;
-    state.counters["blitMpxPerFrame"] = double(renderer.stats().blitPixels - before.blitPixels) / frames / 1e6;
+    report(state, renderer, before, w, h);
     cairo_surface_destroy(target);
 }
+
+void BM_BusyFrame(benchmark::State& state) { runBusy(state, Motion::Sideways); }
+void BM_AnimatedFrame(benchmark::State& state) { runBusy(state, Motion::Animated); }
+void BM_StillFrame(benchmark::State& state) { runBusy(state, Motion::Still); }
 
 BENCHMARK(BM_BusyFrame)
     ->ArgNames({"w", "h", "cached"})
@@ -116,6 +144,17 @@ BENCHMARK(BM_BusyFrame)
     ->Args({800, 480, 0})
     ->Args({1920, 1080, 0})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimatedFrame)
+    ->ArgNames({"w", "h", "cached"})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 2})
+    ->Args({800, 480, 2})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StillFrame)
+    ->ArgNames({"w", "h", "cached"})
+    ->Args({1280, 800, 2})
+    ->Args({1920, 1080, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

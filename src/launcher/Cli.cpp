@@ -16,6 +16,8 @@ std::string usage() {
     return "usage: letter-friends [options]\n"
            "  --fullscreen           fill the screen\n"
            "  --window WxH           window size (default 800x480)\n"
+           "  --renderer KIND        software (the window surface) or accelerated (a GPU\n"
+           "                         renderer); default: accelerated only on a real GPU\n"
            "  --mute                 no sound\n"
            "  --data-dir DIR         where progress is kept (default $XDG_DATA_HOME/letter-friends)\n"
            "  --seed N               seed of the random source\n"
@@ -61,6 +63,17 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
             }
             o.settings.windowWidth = w;
             o.settings.windowHeight = h;
+        } else if (a == "--renderer") {
+            auto* v = value("software or accelerated");
+            if (!v) return r;
+            if (*v == "software") {
+                o.settings.renderer = rt::WindowRenderer::Software;
+            } else if (*v == "accelerated") {
+                o.settings.renderer = rt::WindowRenderer::Accelerated;
+            } else {
+                r.error = "--renderer needs software or accelerated, got '" + *v + "'";
+                return r;
+            }
         } else if (a == "--data-dir") {
             auto* v = value("a folder");
             if (!v) return r;

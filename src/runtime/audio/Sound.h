@@ -17,19 +17,29 @@ struct SoundTransform {
     double pan = 0;     // -1 left .. 1 right
 };
 
-// Decoded samples: 48 kHz interleaved stereo floats.
+// Decoded samples at 48 kHz, kept as 16-bit at the recording's own channel count (one
+// or two, interleaved); the mixer converts them as it mixes.
 class SoundAsset : public RefCounted {
 public:
-    SoundAsset(std::string name, std::vector<float> stereo48k);
+    SoundAsset(std::string name, std::vector<std::int16_t> pcm48k, int channels);
+    // From interleaved 48 kHz stereo floats (full scale +-1).
+    SoundAsset(std::string name, const std::vector<float>& stereo48k);
     // Decodes a file (OGG, WAV...) and resamples it once; a missing or broken file
     // gives a short silence and one warning.
     static Ref<SoundAsset> load(const std::string& name, const std::string& path);
     static Ref<SoundAsset> silence(const std::string& name, double seconds = 0.1);
 
     const std::string& name() const { return name_; }
-    std::size_t frames() const { return samples_.size() / 2; }
+    int channels() const { return channels_; }
+    std::size_t frames() const { return pcm_.size() / std::size_t(channels_); }
     double lengthMs() const;
-    const std::vector<float>& samples() const { return samples_; }
+    // One sample as the mixer hears it (a mono recording gives both sides the same).
+    float sample(std::size_t frame, int side) const {
+        return float(pcm_[frame * std::size_t(channels_) + std::size_t(channels_ > 1 ? side : 0)]) * kScale;
+    }
+    const std::vector<std::int16_t>& pcm() const { return pcm_; }
+    static constexpr float kScale = 1.0f / 32768;  // a 16-bit sample to full scale
+    std::size_t bytes() const { return pcm_.size() * sizeof(std::int16_t); }
 
     // Plays from startMs; loops = extra repeats after the first pass. Null when
     // every channel is busy.
@@ -37,7 +47,8 @@ public:
 
 private:
     std::string name_;
-    std::vector<float> samples_;
+    std::vector<std::int16_t> pcm_;
+    int channels_;
 };
 
 class SoundChannel : public RefCounted {

@@ -32,7 +32,8 @@ struct MixerState {
     struct Voice {
         bool active = false;
         std::uint64_t generation = 0;
-        const float* data = nullptr;
+        const std::int16_t* data = nullptr;
+        int channels = 1;
         std::size_t frames = 0;
         std::size_t pos = 0;  // frame within the current pass
         int loopsLeft = 0;
@@ -120,16 +121,26 @@ void SoundMixer::render(float* out, int frames) {
         if (!v.active) continue;
         // Balance pan: the centre leaves both sides at the full gain.
         const double pan = std::clamp(v.transform.pan, -1.0, 1.0);
-        const auto gl = static_cast<float>(v.transform.volume * std::min(1.0, 1.0 - pan));
-        const auto gr = static_cast<float>(v.transform.volume * std::min(1.0, 1.0 + pan));
+        // 16-bit samples to full scale with the gains.
+        const auto gl = static_cast<float>(v.transform.volume * std::min(1.0, 1.0 - pan)) * SoundAsset::kScale;
+        const auto gr = static_cast<float>(v.transform.volume * std::min(1.0, 1.0 + pan)) * SoundAsset::kScale;
         std::size_t done = 0;
         while (done < total && v.active) {
             const std::size_t n = std::min(total - done, v.frames - v.pos);
-            const float* src = v.data + v.pos * 2;
             float* dst = out + done * 2;
-            for (std::size_t i = 0; i < n; ++i) {
-                dst[2 * i] += src[2 * i] * gl;
-                dst[2 * i + 1] += src[2 * i + 1] * gr;
+            if (v.channels == 1) {
+                const std::int16_t* src = v.data + v.pos;
+                for (std::size_t i = 0; i < n; ++i) {
+                    const float s = float(src[i]);
+                    dst[2 * i] += s * gl;
+                    dst[2 * i + 1] += s * gr;
+                }
+            } else {
+                const std::int16_t* src = v.data + v.pos * 2;
+                for (std::size_t i = 0; i < n; ++i) {
+                    dst[2 * i] += float(src[2 * i]) * gl;
+                    dst[2 * i + 1] += float(src[2 * i + 1]) * gr;
+                }
             }
             done += n;
             v.advance(n);
@@ -163,7 +174,8 @@ Ref<SoundChannel> SoundMixer::start(Ref<SoundAsset> asset, double startMs, int l
         for (std::size_t i = 0; i < state_->voices.size(); ++i) {
             if (state_->voices[i].active) continue;
             MixerState::Voice& v = state_->voices[i];
-            v = MixerState::Voice{true, generation, asset->samples().data(), frames, 0, std::max(loops, 0), t};
+            v = MixerState::Voice{true, generation, asset->pcm().data(), asset->channels(), frames, 0,
+                                 std::max(loops, 0), t};
             if (startFrame < frames) {
                 v.pos = startFrame;
             } else if (frames > 0 && v.loopsLeft > 0) {

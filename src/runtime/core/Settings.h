@@ -4,6 +4,9 @@
 
 namespace rt {
 
+// How a window shows its frames: chosen by what the machine offers, or forced.
+enum class WindowRenderer { Auto, Software, Accelerated };
+
 struct Settings {
     std::string gameName = "Letter Friends";
     std::string dataDir{};     // empty: $XDG_DATA_HOME/<dataFolderName>, else ~/.local/share/<dataFolderName>
@@ -15,6 +18,7 @@ struct Settings {
     int windowWidth = 800;
     int windowHeight = 480;
     bool fullscreen = false;
+    WindowRenderer renderer = WindowRenderer::Auto;
     bool mute = false;
     bool headless = false;
     bool trace = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <type_traits>
 #include <variant>
 
 #include <pixman.h>
@@ -167,6 +169,23 @@ bool needsGroup(const DisplayObject& o, double alpha) {
     return shown > 1;
 }
 
+// A child's device transform, colour and alpha under its parent's; nothing when it
+// shows nothing.
+struct Placed {
+    Matrix m;
+    ColorTransform ct;
+    double alpha;
+};
+std::optional<Placed> placeChild(const DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt,
+                                 double parentAlpha) {
+    if (!drawable(o)) return std::nullopt;
+    const Matrix m = parentM * o.matrix();
+    if (!m.invertible()) return std::nullopt;
+    const ColorTransform ct = o.colorTransform.isIdentity() ? parentCt : parentCt.concat(o.colorTransform);
+    if (invisibleByColor(ct)) return std::nullopt;
+    return Placed{m, ct, parentAlpha * std::min(1.0, o.alpha)};
+}
+
 cairo_rectangle_int_t intRect(const Rect& r) {
     return {int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.width)), int(std::lround(r.height))};
 }
@@ -269,15 +288,14 @@ Rect deviceClip(cairo_t* cr) {
 struct Renderer::Backdrop {
     std::uint32_t argb;
     cairo_surface_t* target;
+    cairo_rectangle_int_t area;  // the part of the target being redrawn
     bool done = false;
 
-    // Paints it over the whole target but `keep` (device pixels; null: nowhere).
+    // Paints it over the area but `keep` (device pixels; null: nowhere).
     void paint(const cairo_region_t* keep) {
         if (done) return;
         done = true;
-        const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-        const cairo_rectangle_int_t whole{0, 0, w, h};
-        cairo_region_t* region = cairo_region_create_rectangle(&whole);
+        cairo_region_t* region = cairo_region_create_rectangle(&area);
         if (keep) cairo_region_subtract(region, keep);
         const std::uint32_t a = argb >> 24;
         auto premultiplied = [&](int shift) { return (((argb >> shift) & 0xFF) * a + 127) / 255; };
@@ -322,23 +340,52 @@ void Renderer::setCaching(bool on) {
 }
 
 void Renderer::render(Stage& stage, cairo_surface_t* target) {
-    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    cairo_t* cr = cairo_create(target);
-    Backdrop backdrop{background, target};
+    drawnW_ = drawnH_ = -1;
+    renderChanges(stage, target);
+}
 
+std::vector<Rect> Renderer::renderChanges(Stage& stage, cairo_surface_t* target) {
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     const Matrix base = stretch(stage, w, h);
-    Rect layout = intersect(pixelRect(base.apply(Rect{0, 0, stage.stageWidth(), stage.stageHeight()})),
-                            Rect{0, 0, double(w), double(h)});
-    if (hasArea(layout) && cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32) {
-        cairo_rectangle(cr, layout.x, layout.y, layout.width, layout.height);
+    const Rect whole{0, 0, double(w), double(h)};
+    const Rect layout = intersect(pixelRect(base.apply(Rect{0, 0, stage.stageWidth(), stage.stageHeight()})), whole);
+    Tracking t(Pass{nullptr, layout, &stage, base, base.a, base.d, 0});
+    t.pass.frame = layout;
+    if (hasArea(layout))
+        for (auto& k : stage.children()) track(t, *k, base, ColorTransform{}, 1.0);
+    const bool full = w != drawnW_ || h != drawnH_ || background != drawnBackground_;
+    std::vector<Rect> damage = adopt(t);
+    if (full) damage = {whole};
+    else damage = mergeDamage(std::move(damage), whole);
+    drawnW_ = w, drawnH_ = h, drawnBackground_ = background;
+    if (damage.empty()) return damage;
+    approximated_.clear();
+    for (const Rect& area : damage) {
+        drawArea(stage, target, base, layout, area);
+        stats_.drawnPixels += std::uint64_t(area.width * area.height);
+    }
+    finishFrame();
+    return damage;
+}
+
+void Renderer::drawArea(Stage& stage, cairo_surface_t* target, const Matrix& base, const Rect& layout,
+                        const Rect& area) {
+    cairo_t* cr = cairo_create(target);
+    Backdrop backdrop{background, target, intRect(area)};
+    const Rect clip = pixelRect(intersect(layout, area));
+    if (hasArea(clip) && cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32) {
+        cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
         cairo_clip(cr);
         // Big enough for a full-window background twice over, small enough to bound a zoomed leaf.
-        Pass p{cr, layout, &stage, base, base.a, base.d, std::max(4.0e6, 2.0 * w * h)};
+        Pass p{cr, clip, &stage, base, base.a, base.d, std::max(4.0e6, 2.0 * layout.width * layout.height)};
         p.backdrop = &backdrop;
+        p.frame = layout;
         drawFrom(p, stage, base, ColorTransform{}, 1.0, ContentOnly);
     }
     if (!backdrop.done) {
         cairo_reset_clip(cr);
+        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
                               (background & 0xFF) / 255.0, (background >> 24) / 255.0);
@@ -346,10 +393,108 @@ void Renderer::render(Stage& stage, cairo_surface_t* target) {
     }
     cairo_destroy(cr);
     cairo_surface_flush(target);
+}
+
+void Renderer::finishFrame() {
     cache_.endFrame();
     // Outlines not drawn this frame are let go (a moving iris makes a new one each frame).
     std::erase_if(outlines_, [&](const MaskOutline& e) { return e.lastFrame != frame_ || !e.mask; });
     ++frame_;
+}
+
+void Renderer::track(Tracking& t, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt,
+                     double parentAlpha) {
+    const auto placed = placeChild(o, parentM, parentCt, parentAlpha);
+    if (!placed) return;
+    const auto& [m, ct, alpha] = *placed;
+    const bool effects = !o.filters.empty() || o.mask();
+    if (effects) {
+        // The node's own look: its filters, its mask's drawing and where that lies.
+        StateHash h;
+        h.add(std::uint64_t(o.filters.size()));
+        for (const Filter& f : o.filters) {
+            std::visit(
+                [&](const auto& v) {
+                    h.add(std::uint64_t(f.index()));
+                    h.add(std::uint64_t(v.color));
+                    h.add(v.alpha), h.add(v.blurX), h.add(v.blurY), h.add(v.strength);
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, GlowFilter>)
+                        h.add(std::uint64_t(v.inner) * 2 + std::uint64_t(v.knockout));
+                    else
+                        h.add(v.distance), h.add(v.angle), h.add(std::uint64_t(v.quality));
+                },
+                f);
+        }
+        h.add(m);
+        h.add(alpha);
+        if (DisplayObject* mk = o.mask()) h.add(subtreeState(*mk, maskMatrix(t.pass, *mk)));
+        Rect r = intersect(visualBounds(t.pass, o, m, true), t.pass.frame);
+        for (const FilterList* f : t.spread) r = withFilterMargins(r, *f, t.pass.filterScaleX, t.pass.filterScaleY);
+        // Tagged: the node's identity apart from a leaf's (a node is never a leaf).
+        t.items.push_back(ShownItem{reinterpret_cast<const char*>(&o) + 1, h.h, pixelRect(r.inflated(1))});
+        t.refs.emplace_back(&o);
+    }
+    if (isLeaf(o)) trackLeaf(t, o, m, ct, alpha);
+    if (!o.filters.empty()) t.spread.push_back(&o.filters);
+    if (auto* c = dynamic_cast<Container*>(&o))
+        for (auto& k : c->children()) track(t, *k, m, ct, alpha);
+    if (!o.filters.empty()) t.spread.pop_back();
+}
+
+void Renderer::trackLeaf(Tracking& t, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
+    Rect r = pixelRect(m.apply(leafBounds(o)));
+    if (!hasArea(intersect(r, t.pass.frame))) return;
+    // Rounding of the raster's place and a transformed composite reach a pixel or two further.
+    r = r.inflated(3);
+    for (const FilterList* f : t.spread) r = withFilterMargins(r, *f, t.pass.filterScaleX, t.pass.filterScaleY);
+    StateHash h;
+    h.add(o.version());
+    h.add(contentKey(o));
+    h.add(m);
+    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset,
+                     ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+        h.add(v);
+    h.add(alpha);
+    t.items.push_back(ShownItem{&o, h.h, pixelRect(intersect(r, t.pass.frame))});
+    t.refs.emplace_back(&o);
+    if (caching_) cache_.touch(o);
+    if (!reuseWhileAnimating) return;
+    const Matrix linear = linearPart(m);
+    const auto before = motion_.find(&o);
+    const bool still = before != motion_.end() && before->second.linear == linear;
+    t.motion.emplace(&o, Motion{linear, still ? before->second.still + 1 : 0});
+    // Drawn from a transformed raster last time and holding still now: drawn afresh.
+    if (still && approximated_.count(&o)) t.settled.push_back(t.items.back().rect);
+}
+
+std::uint64_t Renderer::subtreeState(DisplayObject& o, const Matrix& m) const {
+    StateHash h;
+    h.add(m);
+    h.add(o.version());
+    h.add(contentKey(o));
+    if (auto* c = dynamic_cast<Container*>(&o))
+        for (auto& k : c->children()) {
+            h.add(std::uint64_t(drawable(*k)));
+            if (drawable(*k)) h.add(subtreeState(*k, m * k->matrix()));
+        }
+    return h.h;
+}
+
+std::vector<Rect> Renderer::adopt(Tracking& t) {
+    // An object gone since the last frame may have left its address to a new one.
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        if (!shownRefs_[i]) shown_[i].id = nullptr;
+    std::vector<Rect> damage = changedAreas(shown_, t.items);
+    damage.insert(damage.end(), t.settled.begin(), t.settled.end());
+    motion_ = std::move(t.motion);
+    shown_ = std::move(t.items);
+    shownRefs_ = std::move(t.refs);
+    return damage;
+}
+
+bool Renderer::moving(const DisplayObject& o) const {
+    auto it = motion_.find(&o);
+    return it != motion_.end() && it->second.still == 0;
 }
 
 void Renderer::renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, const ColorTransform* ct) {
@@ -358,6 +503,7 @@ void Renderer::renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, c
     double sx = std::hypot(base.a, base.b), sy = std::hypot(base.c, base.d);
     Pass p{cr, clip, &o, base, sx, sy, std::max(4.0e6, 2.0 * clip.width * clip.height)};
     p.exactClip = clipIsOneWholeRect(cr);
+    p.frame = clip;
     cairo_save(cr);
     drawFrom(p, o, base, ct ? *ct : ColorTransform{}, 1.0, ContentOnly);
     cairo_restore(cr);
@@ -396,12 +542,9 @@ void Renderer::collect(Pass& p, DisplayObject& o, const Matrix& m, const ColorTr
 
 void Renderer::collectChild(Pass& p, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt,
                             double parentAlpha, Items& items) {
-    if (!drawable(o)) return;
-    const Matrix m = parentM * o.matrix();
-    if (!m.invertible()) return;
-    const ColorTransform ct = o.colorTransform.isIdentity() ? parentCt : parentCt.concat(o.colorTransform);
-    if (invisibleByColor(ct)) return;
-    const double alpha = parentAlpha * std::min(1.0, o.alpha);
+    const auto placed = placeChild(o, parentM, parentCt, parentAlpha);
+    if (!placed) return;
+    const auto& [m, ct, alpha] = *placed;
     if (!o.filters.empty() || o.mask() || needsGroup(o, alpha)) {
         // Drawn through its own surfaces or clips when its turn comes.
         const Rect area = pixelRect(intersect(visualBounds(p, o, m, true), p.clip));
@@ -423,8 +566,20 @@ void Renderer::collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const Col
     }
     RasterKey key{o.version(), contentKey(o), m.a, m.b, m.c, m.d, ct};
     const Raster* r = cache_.find(o, key);
+    Matrix transform;
     if (r) {
         ++stats_.reused;
+    } else if (reuseWhileAnimating && moving(o) && (r = nearbyRaster(o, key, transform))) {
+        // Raster pixels to device: about the leaf's origin, from where the raster was made.
+        Item it{Item::Scaled, &o, m, ct, alpha, {}, *r};
+        it.place = Matrix::translation(m.tx, m.ty) * transform * Matrix::translation(r->x, r->y);
+        it.rect = pixelRect(intersect(it.place.apply(Rect{0, 0, double(cairo_image_surface_get_width(r->surface)),
+                                                          double(cairo_image_surface_get_height(r->surface))}),
+                                      p.clip));
+        ++stats_.transformed;
+        approximated_.insert(&o);
+        if (hasArea(it.rect)) items.push_back(std::move(it));
+        return;
     } else {
         Raster made = rasterise(o, linearPart(m), ct, true);
         if (!made.surface) return;
@@ -438,6 +593,22 @@ void Renderer::collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const Col
                                        double(cairo_image_surface_get_height(r->surface))},
                                   p.clip));
     if (hasArea(it.rect)) items.push_back(std::move(it));
+}
+
+const Raster* Renderer::nearbyRaster(DisplayObject& o, const RasterKey& key, Matrix& transform) {
+    RasterKey made;
+    const Raster* r = cache_.findLook(o, key, made);
+    if (!r) return nullptr;
+    const Matrix from{made.a, made.b, made.c, made.d, 0, 0};
+    if (!from.invertible()) return nullptr;
+    transform = Matrix{key.a, key.b, key.c, key.d, 0, 0} * from.inverted();
+    // Its singular values: how much it stretches and shrinks.
+    const double e = (transform.a + transform.d) / 2, f = (transform.a - transform.d) / 2;
+    const double g = (transform.b + transform.c) / 2, h = (transform.b - transform.c) / 2;
+    const double q = std::hypot(e, h), rr = std::hypot(f, g);
+    const double most = q + rr, least = std::abs(q - rr);
+    if (least <= 0 || most > 1 + kMaxDrift || 1 / least > 1 + kMaxDrift) return nullptr;
+    return r;
 }
 
 void Renderer::paintItems(Pass& p, Items& items) {
@@ -517,6 +688,24 @@ void Renderer::paintItem(Pass& p, const Item& it, const cairo_region_t* visible)
     if (relation == ClipPolygon::Relation::Outside) return;
     cairo_t* cr = p.cr;
     const bool crossing = relation == ClipPolygon::Relation::Crossing;
+    if (it.kind == Item::Scaled) {
+        cairo_save(cr);
+        if (crossing) p.clipShape->apply(cr);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        if (visible) addRegionPath(cr, visible);
+        else cairo_rectangle(cr, it.rect.x, it.rect.y, it.rect.width, it.rect.height);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, it.raster.surface, 0, 0);
+        cairo_matrix_t pm{it.place.a, it.place.b, it.place.c, it.place.d, it.place.tx, it.place.ty};
+        cairo_matrix_invert(&pm);
+        cairo_pattern_set_matrix(cairo_get_source(cr), &pm);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint_with_alpha(cr, it.alpha);
+        cairo_restore(cr);
+        stats_.blitPixels += std::uint64_t(it.rect.width * it.rect.height);
+        return;
+    }
     if (it.kind == Item::Blit) {
         if (p.exactClip && blitDirect(p, it.raster, it.x, it.y, it.alpha, visible, crossing)) return;
         if (crossing) {
@@ -773,7 +962,8 @@ void Renderer::drawMasked(Pass& p, DisplayObject& o, const Matrix& m, const Colo
 
     if (shape) {
         // Applied by each paint that crosses the outline (a stage-sized iris covers most).
-        const Rect maskArea = pixelRect(intersect(visualBounds(p, mk, mm, false), p.clip));
+        // Over the whole frame, so that one outline serves every redrawn area.
+        const Rect maskArea = pixelRect(intersect(visualBounds(p, mk, mm, false), p.frame.united(p.clip)));
         inner.clipShape = &maskOutline(cr, *shape, mm, maskArea);
         inner.clipShapeArea = maskArea;
         drawFrom(inner, o, m, ct, alpha, WithAlpha);

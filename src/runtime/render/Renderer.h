@@ -3,11 +3,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/display/ColorTransform.h"
+#include "runtime/display/Filters.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/render/ClipPolygon.h"
+#include "runtime/render/Damage.h"
 #include "runtime/render/SurfaceCache.h"
 
 namespace rt {
@@ -29,6 +33,13 @@ public:
     // One whole frame on an ARGB32 image surface: the background colour, then the stage's
     // layout stretched to the surface (x and y scaled independently), clipped to the layout.
     void render(Stage& stage, cairo_surface_t* target);
+    // The same frame drawn over the last one this renderer drew into `target` (which must
+    // still hold it): only what changed since is redrawn. Returns the device rectangles
+    // redrawn, empty when nothing changed. A new target size, forgetFrame() or a change
+    // over most of the frame redraws all of it.
+    std::vector<Rect> renderChanges(Stage& stage, cairo_surface_t* target);
+    // The last frame's pixels are lost: the next renderChanges() draws everything.
+    void forgetFrame() { drawnW_ = drawnH_ = -1; }
     // Draws o's drawing and descendants over what cr holds. `base` maps o's coordinates to
     // cr's device space; o's own transform, alpha, colour, filters, mask and visibility are
     // not applied (ct, if given, stands for its colour).
@@ -44,11 +55,18 @@ public:
 
     // ARGB painted behind the stage.
     std::uint32_t background = 0xFF000000;
+    // While a leaf's scale or rotation is changing, a cached raster of it made at a
+    // nearby transform is composited transformed (at most kMaxDrift away in scale); it is
+    // rasterised afresh, and its area redrawn, on the first frame it holds still.
+    bool reuseWhileAnimating = false;
+    static constexpr double kMaxDrift = 0.15;
 
     struct Stats {
         std::uint64_t rasterised = 0;  // leaf rasters made for the cache
         std::uint64_t reused = 0;      // leaf rasters found in the cache
         std::uint64_t blitPixels = 0;  // pixels of cached rasters put on the target
+        std::uint64_t transformed = 0; // cached rasters composited at another transform
+        std::uint64_t drawnPixels = 0; // device pixels of the areas redrawn
     };
     const Stats& stats() const { return stats_; }
 
@@ -72,13 +90,16 @@ private:
         // The frame's background, not painted yet: the first list drawn paints it where
         // nothing opaque of its own will cover it.
         Backdrop* backdrop = nullptr;
+        // The whole frame's clip, whatever part of it this pass redraws.
+        Rect frame = Rect::empty();
     };
     enum Step { WithFilters, WithMask, WithAlpha, ContentOnly };
 
     // A container's content is flattened into a list of paints in drawing order, so that
     // what opaque rasters hide further down is not drawn at all.
     struct Item {
-        enum Kind { Blit, Leaf, Node } kind;
+        // Scaled: a cached raster drawn through `place` (its pixels to device space).
+        enum Kind { Blit, Leaf, Node, Scaled } kind;
         DisplayObject* object;
         Matrix m;
         ColorTransform ct;
@@ -86,8 +107,36 @@ private:
         Rect rect;          // whole device pixels it may touch
         Raster raster{};    // Blit: the cached raster, its top-left at (x, y)
         int x = 0, y = 0;
+        Matrix place{};
     };
     using Items = std::vector<Item>;
+
+    // Per leaf: its device linear part and for how many frames it has held still.
+    struct Motion {
+        Matrix linear;
+        std::uint32_t still;
+    };
+    // Walks what a frame shows, as drawing does, into shown items (leaves, and nodes with
+    // their own mask or filters) for comparing frames.
+    struct Tracking {
+        explicit Tracking(const Pass& p) : pass(p) {}
+        Pass pass;
+        std::vector<ShownItem> items;
+        std::vector<WeakRef<DisplayObject>> refs;
+        std::vector<const FilterList*> spread;  // filters of the enclosing nodes
+        std::unordered_map<const DisplayObject*, Motion> motion;
+        std::vector<Rect> settled;  // leaves that stopped moving after a transformed composite
+    };
+    void track(Tracking& t, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt,
+               double parentAlpha);
+    void trackLeaf(Tracking& t, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
+    std::uint64_t subtreeState(DisplayObject& o, const Matrix& m) const;
+    // Takes a new frame's items as the shown ones; returns where they differ.
+    std::vector<Rect> adopt(Tracking& t);
+    void drawArea(Stage& stage, cairo_surface_t* target, const Matrix& base, const Rect& layout, const Rect& area);
+    void finishFrame();
+    bool moving(const DisplayObject& o) const;
+    const Raster* nearbyRaster(DisplayObject& o, const RasterKey& key, Matrix& transform);
 
     void drawFrom(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha, Step step);
     void drawContent(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
@@ -126,6 +175,15 @@ private:
     Stats stats_;
     std::vector<MaskOutline> outlines_;
     std::uint64_t frame_ = 0;
+
+    // The last frame drawn: its size, background and items.
+    int drawnW_ = -1, drawnH_ = -1;
+    std::uint32_t drawnBackground_ = 0;
+    std::vector<ShownItem> shown_;
+    std::vector<WeakRef<DisplayObject>> shownRefs_;
+    std::unordered_map<const DisplayObject*, Motion> motion_;
+    // Leaves last drawn from a transformed raster (their areas are redrawn when they settle).
+    std::unordered_set<const DisplayObject*> approximated_;
 };
 
 }  // namespace rt

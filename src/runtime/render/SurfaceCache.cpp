@@ -39,6 +39,31 @@ const Raster* SurfaceCache::find(DisplayObject& o, const RasterKey& key) {
     return nullptr;
 }
 
+const Raster* SurfaceCache::findLook(DisplayObject& o, const RasterKey& key, RasterKey& found) {
+    auto it = map_.find(&o);
+    if (it == map_.end()) return nullptr;
+    Entry* best = nullptr;
+    for (auto& e : it->second)
+        if (e.object.get() == &o && e.key.version == key.version && e.key.content == key.content &&
+            e.key.ct == key.ct && e.raster.surface && (!best || e.lastUsed > best->lastUsed))
+            best = &e;
+    if (!best) return nullptr;
+    best->lastUsed = frame_;
+    found = best->key;
+    return &best->raster;
+}
+
+void SurfaceCache::touch(const DisplayObject& o) {
+    auto it = map_.find(&o);
+    if (it == map_.end()) return;
+    // Only the rasters of its last drawing: those of earlier scales may still age out.
+    std::uint64_t newest = 0;
+    for (auto& e : it->second)
+        if (e.object.get() == &o) newest = std::max(newest, e.lastUsed);
+    for (auto& e : it->second)
+        if (e.object.get() == &o && e.lastUsed == newest) e.lastUsed = frame_;
+}
+
 const Raster* SurfaceCache::insert(DisplayObject& o, const RasterKey& key, Raster r) {
     auto& list = map_[&o];
     // Older drawings of this object (or of a dead one at this address) never match again.

@@ -46,6 +46,11 @@ public:
     SurfaceCache& operator=(const SurfaceCache&) = delete;
 
     const Raster* find(DisplayObject& o, const RasterKey& key);
+    // The most recently used raster of o with the same drawing and colour as key, at any
+    // transform; its key goes to `found`.
+    const Raster* findLook(DisplayObject& o, const RasterKey& key, RasterKey& found);
+    // Keeps o's latest rasters as used this frame although o was not drawn (it did not change).
+    void touch(const DisplayObject& o);
     // Takes ownership of r.surface and its regions.
     const Raster* insert(DisplayObject& o, const RasterKey& key, Raster r);
     // Ends a frame: drops entries idle for more than maxIdleFrames, then trims to budget.

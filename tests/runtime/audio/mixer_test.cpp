@@ -62,7 +62,7 @@ TEST_F(MixerTest, LoudSumsStayWithinFullScale) {
         EXPECT_LE(std::fabs(peak), 1.0f);
         EXPECT_GT(std::fabs(peak), 0.9f);  // limited, not wrapped or muted
         // The sign of each sample survives the limiter.
-        for (std::size_t i = 0; i < out.size(); i += 2) ASSERT_EQ(out[i] > 0, a->samples()[i] > 0) << i;
+        for (std::size_t i = 0; i < out.size(); i += 2) ASSERT_EQ(out[i] > 0, a->sample(i / 2, 0) > 0) << i;
     }
 }
 
@@ -85,17 +85,20 @@ TEST_F(MixerTest, PanAndMasterScaleTheSides) {
         double pan, master;
         float left, right;
     };
-    auto dc = constant("Dc", 0.25f, 0.25f, 0.1);
-    for (Case c : {Case{0, 1, 0.25f, 0.25f}, Case{-1, 1, 0.25f, 0}, Case{1, 1, 0, 0.25f}, Case{0.5, 1, 0.125f, 0.25f},
-                   Case{0, 0.5, 0.125f, 0.125f}, Case{0, 0, 0, 0}}) {
-        SCOPED_TRACE(testing::Message() << "pan " << c.pan << " master " << c.master);
-        mixer.stopAll();
-        mixer.setMasterVolume(c.master);
-        play(dc, 0, 0, {1, c.pan});
-        auto out = renderBlock(mixer, 8);
-        EXPECT_FLOAT_EQ(out[0], c.left);
-        EXPECT_FLOAT_EQ(out[1], c.right);
-    }
+    // A mono recording is mixed to both sides as a stereo one with the same signal.
+    const auto quarter = std::int16_t(0.25 * 32768);
+    for (auto dc : {constant("Dc", 0.25f, 0.25f, 0.1), rt::make<rt::SoundAsset>("DcMono", std::vector<std::int16_t>(4800, quarter), 1)})
+        for (Case c : {Case{0, 1, 0.25f, 0.25f}, Case{-1, 1, 0.25f, 0}, Case{1, 1, 0, 0.25f}, Case{0.5, 1, 0.125f, 0.25f},
+                       Case{0, 0.5, 0.125f, 0.125f}, Case{0, 0, 0, 0}}) {
+            SCOPED_TRACE(testing::Message() << dc->name() << " pan " << c.pan << " master " << c.master);
+            mixer.stopAll();
+            mixer.setMasterVolume(c.master);
+            play(dc, 0, 0, {1, c.pan});
+            auto out = renderBlock(mixer, 8);
+            // Within a 16-bit step.
+            EXPECT_NEAR(out[0], c.left, 1.0 / 32768);
+            EXPECT_NEAR(out[1], c.right, 1.0 / 32768);
+        }
 }
 
 TEST_F(MixerTest, VolumeChangeAppliesFromTheNextBlock) {
@@ -157,8 +160,8 @@ TEST_F(MixerTest, StartOffsetSetsPositionAndFirstSample) {
     auto ch = play(a, 30);
     EXPECT_NEAR(ch->positionMs(), 30, 1e-9);
     auto out = renderBlock(mixer, 4);
-    const std::size_t offset = 30 * kRate / 1000 * 2;
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], a->samples()[offset + i]);
+    const std::size_t offset = 30 * kRate / 1000;
+    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], a->sample(offset + i / 2, int(i % 2)));
 
     // Past the end: without repeats nothing plays, with one the next pass starts at 0.
     EXPECT_FALSE(play(a, 900)->playing());

@@ -46,14 +46,14 @@ protected:
 
     static float peak(const rt::SoundAsset& a, int side) {
         float p = 0;
-        for (std::size_t i = static_cast<std::size_t>(side); i < a.samples().size(); i += 2) p = std::max(p, std::fabs(a.samples()[i]));
+        for (std::size_t i = 0; i < a.frames(); ++i) p = std::max(p, std::fabs(a.sample(i, side)));
         return p;
     }
 
     fs::path dir;
 };
 
-TEST_F(SoundAssetTest, FilesBecome48kStereoOfTheSameDuration) {
+TEST_F(SoundAssetTest, FilesBecome48kAtTheirChannelCountAndDuration) {
     struct Case {
         const char* file;
         int format, rate, channels, frames;
@@ -74,6 +74,9 @@ TEST_F(SoundAssetTest, FilesBecome48kStereoOfTheSameDuration) {
         // The resampler may trim a few frames at the edges; never more than a millisecond.
         EXPECT_NEAR(double(a->frames()), seconds * kRate, kRate / 1000.0);
         EXPECT_NEAR(a->lengthMs(), seconds * 1000, 1.0);
+        // Two bytes a sample, mono kept mono, the front pair of more.
+        EXPECT_EQ(a->channels(), std::min(c.channels, 2));
+        EXPECT_EQ(a->bytes(), a->frames() * std::size_t(a->channels()) * 2);
         EXPECT_NEAR(peak(*a, 0), 0.5, 0.03);
         EXPECT_NEAR(peak(*a, 1), c.channels == 1 ? 0.5 : 0.25, 0.03);
     }
@@ -84,8 +87,9 @@ TEST_F(SoundAssetTest, FileAt48kIsKeptSampleForSample) {
     ASSERT_EQ(a->frames(), 480u);
     for (int i = 0; i < 480; ++i) {
         const double s = 0.5 * std::sin(2 * std::numbers::pi * 441 * i / 48000.0);
-        ASSERT_FLOAT_EQ(a->samples()[2 * static_cast<std::size_t>(i)], float(s)) << i;
-        ASSERT_FLOAT_EQ(a->samples()[2 * static_cast<std::size_t>(i) + 1], float(s / 2)) << i;
+        // To the nearest 16-bit step.
+        ASSERT_NEAR(a->sample(std::size_t(i), 0), s, 0.5 / 32768) << i;
+        ASSERT_NEAR(a->sample(std::size_t(i), 1), s / 2, 0.5 / 32768) << i;
     }
 }
 
@@ -102,7 +106,7 @@ TEST_F(SoundAssetTest, MissingOrBrokenFileGivesSilenceAndOneWarning) {
         EXPECT_NE(warnings.lines[0].find("MissingSound"), std::string::npos);
         EXPECT_EQ(a->name(), "MissingSound");
         EXPECT_EQ(a->frames(), std::size_t(kRate / 10));
-        EXPECT_TRUE(std::all_of(a->samples().begin(), a->samples().end(), [](float x) { return x == 0; }));
+        EXPECT_TRUE(std::all_of(a->pcm().begin(), a->pcm().end(), [](std::int16_t x) { return x == 0; }));
     }
 }
 
@@ -110,7 +114,7 @@ TEST_F(SoundAssetTest, SilenceAndOddSampleCounts) {
     EXPECT_EQ(rt::SoundAsset::silence("S", 0.5)->frames(), std::size_t(kRate / 2));
     EXPECT_EQ(rt::SoundAsset::silence("S", -1)->frames(), 0u);
     // A half frame at the end is dropped rather than read past.
-    EXPECT_EQ(rt::make<rt::SoundAsset>("Odd", std::vector<float>(7, 0.1f))->samples().size(), 6u);
+    EXPECT_EQ(rt::make<rt::SoundAsset>("Odd", std::vector<float>(7, 0.1f))->pcm().size(), 6u);
 
     // An empty asset plays as an already finished channel, not as a busy mixer.
     rt::SoundMixer mixer;

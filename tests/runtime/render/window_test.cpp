@@ -13,6 +13,7 @@
 #include "runtime/backend/sdl/SdlLoop.h"
 #include "runtime/backend/sdl/SdlWindow.h"
 #include "runtime/events/PointerEvent.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/system/App.h"
 #include "runtime/system/DesktopBrowser.h"
 #include "runtime/system/StageDialog.h"
@@ -196,6 +197,35 @@ TEST_F(RenderTest, WindowedRunTicksUntilExit) {
     EXPECT_NE(dynamic_cast<rt::DesktopBrowser*>(&ctx_.browser()), nullptr);
     ctx_.dialog().ask("Exit", "Do you want to exit?", "YES!", "NO!", nullptr);
     EXPECT_NE(stage().getChildByName("dialog"), nullptr) << "the question is drawn over the stage";
+}
+
+// Through the window surface a frame is shown only after a change, and its pixels are
+// those of the stage as it is now.
+TEST_F(RenderTest, WindowSurfaceShowsOnlyChangedFrames) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    {
+        rt::SdlWindow window;
+        ASSERT_TRUE(window.open("Surface test", 400, 240, false, rt::WindowRenderer::Software));
+        EXPECT_NE(window.output()->description().find("window surface"), std::string::npos);
+        auto square = rectShape(0, 0, 100, 100, 0xFF0000);
+        stage().addChild(square);
+        rt::Renderer renderer;
+        auto pixel = [&](int x, int y) {
+            SDL_Surface* s = SDL_GetWindowSurface(window.handle());
+            return static_cast<const std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF;
+        };
+        EXPECT_TRUE(window.present(stage(), renderer));
+        EXPECT_FALSE(window.present(stage(), renderer)) << "a still stage shows nothing";
+        square->x = 200;  // layout 200..300 is window 100..150
+        EXPECT_TRUE(window.present(stage(), renderer));
+        EXPECT_EQ(pixel(120, 20), 0xFF0000u);
+        EXPECT_EQ(pixel(20, 20), 0x000000u);
+        EXPECT_FALSE(window.present(stage(), renderer));
+        window.damaged();
+        EXPECT_TRUE(window.present(stage(), renderer)) << "lost pixels are shown again";
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // Keep-awake and the pointer's visibility follow the app while the window runs;

@@ -1,8 +1,15 @@
 #include "runtime/backend/sdl/SdlLoop.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
+#include <thread>
 
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/backend/sdl/AudioDevice.h"
@@ -23,7 +30,26 @@ namespace {
 
 constexpr int kMaxCatchUpTicks = 5;
 
-double nowMs() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds since the process started (to the kernel's clock tick), -1 when unknown.
+double msSinceProcessStart() {
+    std::FILE* f = std::fopen("/proc/self/stat", "r");
+    if (!f) return -1;
+    char buf[1024];
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    // Field 22, counted after the command name's closing parenthesis (field 2).
+    const char* p = std::strrchr(buf, ')');
+    unsigned long long start = 0;
+    if (!p || std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+                          &start) != 1)
+        return -1;
+    timespec up{};
+    clock_gettime(CLOCK_BOOTTIME, &up);
+    return (double(up.tv_sec) + up.tv_nsec / 1e9 - double(start) / double(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
 
 // SDL's video subsystem for the duration of the run.
 class VideoSession {
@@ -88,7 +114,7 @@ int runWindowed(Context& ctx) {
     if (!video.ok()) return 1;
     const Settings& s = ctx.settings();
     SdlWindow window;
-    if (!window.open(s.gameName, s.windowWidth, s.windowHeight, s.fullscreen)) return 1;
+    if (!window.open(s.gameName, s.windowWidth, s.windowHeight, s.fullscreen, s.renderer)) return 1;
     SdlInput input(ctx, [](void* w, int& width, int& height) { static_cast<SdlWindow*>(w)->windowSize(width, height); },
                    &window);
     AudioDevice audio(ctx.mixer());
@@ -96,40 +122,48 @@ int runWindowed(Context& ctx) {
     useDesktopServices(ctx);
     DesktopState desktop(ctx.app());
     Renderer renderer;
+    renderer.reuseWhileAnimating = true;
     Ticker& ticker = ctx.ticker();
     App& app = ctx.app();
 
+    const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / ticker.frameRate()));
     const double tickMs = 1000.0 / ticker.frameRate();
-    double last = nowMs(), pending = 0;
     bool warnedBehind = false;
+    if (window.present(ctx.stage(), renderer))
+        Log::info("window: first picture " + std::to_string(std::lround(msSinceProcessStart())) + " ms after start");
+    // Ticks fall due at fixed times; a frame is drawn only after a tick, and shown only
+    // where the stage changed.
+    Clock::time_point due = Clock::now() + tick;
     while (!app.exitRequested()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) input.handle(e);
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT) {
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window.damaged();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.resized();
+            }
+            input.handle(e);
+        }
         if (app.exitRequested()) break;
 
-        const double now = nowMs();
-        pending += now - last;
-        last = now;
-        // While deactivated the clock stands still; no backlog builds up.
-        if (ticker.paused()) pending = 0;
+        const Clock::time_point now = Clock::now();
         int ran = 0;
-        while (pending >= tickMs && ran < kMaxCatchUpTicks && !app.exitRequested()) {
+        // While deactivated the clock stands still; no backlog builds up.
+        if (ticker.paused()) due = now + tick;
+        while (now >= due && ran < kMaxCatchUpTicks && !app.exitRequested()) {
             ticker.tick();
             // Without any output device the mixer's channels still have to move on.
             if (!audio.isOpen()) ctx.mixer().advanceSilently(tickMs);
-            pending -= tickMs;
+            due += tick;
             ++ran;
         }
-        if (pending >= tickMs) {
+        if (now >= due) {
             if (!warnedBehind) Log::warn("frame loop: running behind, dropping ticks");
             warnedBehind = true;
-            pending = 0;
+            due = now + tick;
         }
         desktop.apply();
-        window.present(ctx.stage(), renderer);
-
-        const double wait = tickMs - pending - (nowMs() - now);
-        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+        if (ran > 0 || window.needsShowing()) window.present(ctx.stage(), renderer);
+        std::this_thread::sleep_until(due);
     }
     return app.exitCode();
 }

@@ -1,21 +1,20 @@
 #pragma once
-#include <cairo.h>
-
+#include <memory>
 #include <string>
 
+#include "runtime/backend/sdl/FrameOutput.h"
+#include "runtime/core/Settings.h"
 #include "runtime/display/Geometry.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace rt {
 
 class Renderer;
 class Stage;
 
-// The game's window: one streaming texture the size of the drawable, filled from a
-// Cairo frame drawn at that size and copied with blending off (the frame is opaque).
+// The game's window. Frames are drawn with Cairo at the drawable's size, over the last
+// one: only what changed is redrawn and shown (FrameOutput says through what).
 class SdlWindow {
 public:
     SdlWindow() = default;
@@ -24,23 +23,26 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Needs SDL's video subsystem. Logs and returns false when no window can be made.
-    bool open(const std::string& title, int width, int height, bool fullscreen);
-    // Draws the stage at the drawable's size and shows it.
-    void present(Stage& stage, Renderer& renderer);
+    bool open(const std::string& title, int width, int height, bool fullscreen,
+              WindowRenderer renderer = WindowRenderer::Auto);
+    // Draws what changed on the stage and shows it; a still stage shows nothing new.
+    // Returns true when something was put on the screen.
+    bool present(Stage& stage, Renderer& renderer);
+    // The window system lost the window's pixels (exposed) or its size changed: the
+    // next present() shows the whole frame.
+    void damaged() { repaint_ = true; }
+    void resized() { resized_ = true; }
+    bool needsShowing() const { return repaint_ || resized_; }
 
     // Window size in the units SDL reports pointer positions in.
     void windowSize(int& w, int& h) const;
     SDL_Window* handle() const { return window_; }
+    const FrameOutput* output() const { return output_.get(); }
 
 private:
-    bool ensureFrame();
-    void dropFrame();
-
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    cairo_surface_t* frame_ = nullptr;
-    int frameW_ = 0, frameH_ = 0;
+    std::unique_ptr<FrameOutput> output_;
+    bool repaint_ = false, resized_ = false;
 };
 
 // A window position to stage coordinates: the inverse of the exact-fit stretch.
