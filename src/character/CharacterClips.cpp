@@ -4,6 +4,7 @@
 #include "character/PimmiNormal.h"
 #include "character/ReactionClips.h"
 #include "character/TalkClips.h"
+#include "character/TraceVoiceClips.h"
 
 namespace character {
 
@@ -57,6 +58,14 @@ constexpr Maker kMakers[] = {
     {"PimmiDoItOnceAgain", makeOne<PimmiDoItOnceAgain>},
     {"PimmiComeOn", makeOne<PimmiComeOn>},
     {"PimmiWaiting", makeOne<PimmiWaiting>},
+    // The tracing steps'.
+    {"PimmiTrace1", makeOne<PimmiTrace1>},
+    {"PimmiTrace", makeOne<PimmiTrace>},
+    {"PimmiSlowDown", makeOne<PimmiSlowDown>},
+    {"PimmiYouAreTracing", makeOne<PimmiYouAreTracing>},
+    {"PimmiLearnt", makeOne<PimmiLearnt>},
+    {"PimmiVeryWellTrace", makeOne<PimmiVeryWellTrace>},
+    {"PimmiTalk33", makeOne<PimmiTalk33>},
 };
 
 }  // namespace
