@@ -6,7 +6,6 @@
 #include "runtime/time/Interval.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/MainPannel.h"
 #include "steps/framework/StepSounds.h"
 
 using rt::PointerEvent;
@@ -36,13 +35,21 @@ TraceLetterMask* TracingStep::mask() const {
 // ---------------------------------------------------------------------------------------------
 // Set-up, start and leaving
 
-void TracingStep::init() {
-    refillConfettieArray();
-    takeLetter();
+void TracingStep::stepArt() {
     currentPhase = currentPhase100;
-    buildScene();
+    auto background = art::background(art::Scene::Meadow);
+    background->name = "clickArea";
+    addChild(background);
+}
+
+void TracingStep::stepCharacters() {
+    addPimmi("PimmiTrace1");
+    addPimmi(finishVoice() == "pimmiTalk" ? "PimmiTalk" : "PimmiTalk33");
     showPimmi("pimmiTrace1");
     if (pimmiMC) pimmiMC->x = Yoppa::S.PIMMI_ON_SCREEN ? kHolderX : kOffStageX;
+}
+
+void TracingStep::stepStart() {
     // Runs before the level host hands the press on: every press names what it touched.
     addEventListener(
         PointerEvent::DOWN,
@@ -51,19 +58,6 @@ void TracingStep::init() {
             if (!leaving() && canHit && !endGame) pressPassed();
         },
         {.owner = this});
-}
-
-void TracingStep::buildScene() {
-    auto background = art::background(art::Scene::Meadow);
-    background->name = "clickArea";
-    addChild(background);
-    initCharacters();
-    addPimmi("PimmiTrace1");
-    addPimmi(finishVoice() == "pimmiTalk" ? "PimmiTalk" : "PimmiTalk33");
-    auto corner = rt::make<MainPannel>();
-    corner->x = 10;
-    corner->y = 8;
-    addChild(corner);
 }
 
 void TracingStep::onClk(PointerEvent& e) { str = e.targetName(); }

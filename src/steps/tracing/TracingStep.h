@@ -41,7 +41,6 @@ public:
     std::array<rt::Ref<TraceLetterClip>, 26> letters;
     std::array<rt::Ref<TraceLetterMask>, 26> masks;
 
-    void init() override;
     void onClk(rt::PointerEvent& e) override;
     void removeAllTween() override;
     void removeAllTweenListener() override;
@@ -80,12 +79,14 @@ protected:
     bool dotPending() const;
     void cancelFinishTimer();
 
+    void stepArt() override;
+    void stepCharacters() override;
+    void stepStart() override;
     void stepFrame() override;
     void leavePressed(bool home) override;
     void pimmiClipEnded(character::Family family, const std::string& field) override;
 
 private:
-    void buildScene();
     void onFadeInEnd();
     void armStrokeStart();
     void activateDraw(rt::PointerEvent& e);
