@@ -3,6 +3,7 @@
 #include "character/HostTable.h"
 #include "character/PimmiNormal.h"
 #include "character/ReactionClips.h"
+#include "character/StepTalkClips.h"
 #include "character/TalkClips.h"
 
 namespace character {
@@ -23,6 +24,11 @@ constexpr Maker kMakers[] = {
     {"PimmiNormal", makeOne<PimmiNormal>},
     {"PimmiTalk", makeOne<PimmiTalk>},
     {"PimmiTalk2", makeOne<PimmiTalk2>},
+    {"PimmiJoin", makeOne<PimmiJoin>},
+    {"PimmiTalk12", makeOne<PimmiTalk12>},
+    {"PimmiTalk13", makeOne<PimmiTalk13>},
+    {"PimmiTalk14", makeOne<PimmiTalk14>},
+    {"PimmiTalk16", makeOne<PimmiTalk16>},
     {"PimmiIntelligent", makeOne<PimmiIntelligent>},
     {"PimmiAwesome", makeOne<PimmiAwesome>},
     {"PimmiGoodWork", makeOne<PimmiGoodWork>},
