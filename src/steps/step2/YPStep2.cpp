@@ -8,7 +8,6 @@
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/MainPannel.h"
 #include "steps/framework/StepSounds.h"
 
 namespace {
@@ -80,16 +79,24 @@ YPStep2::YPStep2() : CharacterStep(2, 1) {
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-void YPStep2::init() {
-    refillConfettieArray();
-    takeLetter();
+void YPStep2::stepArt() {
     currentPhase = currentPhase100;
     buildArt();
     for (int i = 0; i < 26; ++i) mainArray.push_back(letterCode(i));
     nn4 = letterIndex(currentPhase);
     makeLetters();
-    initCharacters();
-    makeClips();
+}
+
+void YPStep2::stepCharacters() {
+    for (const char* clip : {"PimmiJoin", "PimmiTalk", "PimmiTalk13", "PimmiTalk14", "PimmiTalk12", "PimmiTalk16"})
+        addPimmi(std::string_view(clip));
+    // The shadow matching's boxes come with the clips; this step never shows them.
+    boxes_ = {rt::make<Container11>(), rt::make<Container22>(), rt::make<Container33>()};
+    if (Yoppa::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
+    showPimmi("pimmiJoin");
+}
+
+void YPStep2::stepStart() {
     makeReturnTweens();
     if (nn4 > 0) {
         const auto drop = static_cast<std::ptrdiff_t>(nn4);
@@ -98,9 +105,6 @@ void YPStep2::init() {
         togetherArray.erase(togetherArray.begin(), togetherArray.begin() + drop);
     }
     canShow = true;
-    if (Yoppa::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
-    showPimmi("pimmiJoin");
-    raisePannel();
 }
 
 void YPStep2::buildArt() {
@@ -130,10 +134,6 @@ void YPStep2::buildArt() {
     nextOne->visible = false;
     makeDeaf(*nextOne);
     addChild(nextOne);
-    auto corner = rt::make<MainPannel>();
-    corner->x = 10;
-    corner->y = 8;
-    addChild(corner);
 }
 
 void YPStep2::makeLetters() {
@@ -149,13 +149,6 @@ void YPStep2::makeLetters() {
     mc5 = brokenArray[i];
     mc6 = togetherArray[i];
     mc7 = togetherColorArray[i];
-}
-
-void YPStep2::makeClips() {
-    for (const char* clip : {"PimmiJoin", "PimmiTalk", "PimmiTalk13", "PimmiTalk14", "PimmiTalk12", "PimmiTalk16"})
-        addPimmi(std::string_view(clip));
-    // The shadow matching's boxes come with the clips; this step never shows them.
-    boxes_ = {rt::make<Container11>(), rt::make<Container22>(), rt::make<Container33>()};
 }
 
 void YPStep2::makeReturnTweens() {
@@ -204,14 +197,14 @@ void YPStep2::stepFrame() {
 
 bool YPStep2::clipEndsOnEnter() {
     for (const char* voice : {"pimmiTalk", "pimmiTalk14", "pimmiJoin"}) {
-        if (!characterAtEnd(voice)) continue;
+        if (!shownAtEnd(voice)) continue;
         isWaitingH = false;
         waitingTimeH = 0;
         backToNormal();
         if (std::string_view(voice) == "pimmiJoin") canPick = true;
         return true;
     }
-    if (characterAtEnd("pimmiTalk13")) {
+    if (shownAtEnd("pimmiTalk13")) {
         waitingTimeH = 0;
         isWaitingH = true;
         backToNormal();

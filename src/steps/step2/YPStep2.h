@@ -24,7 +24,6 @@ public:
 
     YPStep2();
 
-    void init() override;
     // The release handler onUp2, once the first pick registered it.
     void onUp(rt::PointerEvent& e) override;
     void removeAllTween() override;
@@ -96,6 +95,9 @@ public:
     void playEffects(std::string_view name);
 
 protected:
+    void stepArt() override;
+    void stepCharacters() override;
+    void stepStart() override;
     void stepDown(rt::PointerEvent& e) override;
     void stepFrame() override;
     void pimmiClipEnded(character::Family family, const std::string& field) override;
@@ -105,7 +107,6 @@ protected:
 private:
     void buildArt();
     void makeLetters();
-    void makeClips();
     void makeReturnTweens();
     bool clipEndsOnEnter();
     void placePiece(Together& target, bool capital);
