@@ -11,7 +11,6 @@
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
 #include "steps/finding/HintBulbs.h"
-#include "steps/framework/MainPannel.h"
 
 namespace {
 
@@ -46,26 +45,24 @@ LetterFindingStep::LetterFindingStep(const FindingForm& f) : CharacterStep(f.lev
 // ---------------------------------------------------------------------------------------------
 // The visit
 
-void LetterFindingStep::init() {
-    refillConfettieArray();
-    takeLetter();
-    tempPhase = currentPhase100;
-
+void LetterFindingStep::stepArt() {
     auto background = art::background(art::Scene::Room);
     background->name = "clickArea";
     addChild(background);
     auto hint = rt::make<HintHolder>(form.bulbClass);
     hintMC = hint.get();
     addChild(hint);
-    auto corner = rt::make<MainPannel>();
-    corner->x = 10;
-    corner->y = 8;
-    addChild(corner);
+}
 
-    initCharacters();
+void LetterFindingStep::stepCharacters() {
     addPimmi("PimmiTalk15");
     addPimmi(form.questionClass);
     showPimmi("pimmiTalk15");
+}
+
+void LetterFindingStep::stepStart() {
+    tempPhase = currentPhase100;
+    // Boards, the panel and the effects come in front of Pimmi.
     raiseToTop(pimmiMC.get());
     canShow = true;
     pimmiMC->x = Yoppa::S.PIMMI_ON_SCREEN ? kHolderX : kEntryFromX;

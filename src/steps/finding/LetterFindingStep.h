@@ -46,7 +46,6 @@ public:
     static constexpr double kEntryFromX = -170;
     static constexpr double kEntrySeconds = 0.3;
 
-    void init() override;
     // The step is torn down: the held tween stops and its ends are dropped; then the base's
     // part. PHASE_OF_GAME keeps the last asked letter.
     void removeAllTweenListener() override;
@@ -81,6 +80,11 @@ public:
 protected:
     explicit LetterFindingStep(const FindingForm& form);
 
+    // The background and the hint; Pimmi's voices, the opening one on show; the round count,
+    // the start delay and Pimmi's place.
+    void stepArt() override;
+    void stepCharacters() override;
+    void stepStart() override;
     void stepDown(rt::PointerEvent& e) override;
     void stepFrame() override;
     void pimmiClipEnded(character::Family family, const std::string& field) override;
