@@ -2,6 +2,7 @@
 
 #include "character/HostTable.h"
 #include "character/PimmiNormal.h"
+#include "character/QuestionClips.h"
 #include "character/ReactionClips.h"
 #include "character/StepTalkClips.h"
 #include "character/TalkClips.h"
@@ -63,6 +64,9 @@ constexpr Maker kMakers[] = {
     {"PimmiDoItOnceAgain", makeOne<PimmiDoItOnceAgain>},
     {"PimmiComeOn", makeOne<PimmiComeOn>},
     {"PimmiWaiting", makeOne<PimmiWaiting>},
+    {"PimmiTalk15", makeOne<PimmiTalk15>},
+    {"PimmiPress", makeOne<PimmiPress>},
+    {"PimmiPress2", makeOne<PimmiPress2>},
 };
 
 }  // namespace
