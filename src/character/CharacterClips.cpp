@@ -1,5 +1,6 @@
 #include "character/CharacterClips.h"
 
+#include "character/BalloonVoiceClips.h"
 #include "character/HostTable.h"
 #include "character/PimmiNormal.h"
 #include "character/ReactionClips.h"
@@ -57,6 +58,8 @@ constexpr Maker kMakers[] = {
     {"PimmiDoItOnceAgain", makeOne<PimmiDoItOnceAgain>},
     {"PimmiComeOn", makeOne<PimmiComeOn>},
     {"PimmiWaiting", makeOne<PimmiWaiting>},
+    {"PimmiPress3", makeOne<PimmiPress3>},
+    {"PimmiPress4", makeOne<PimmiPress4>},
 };
 
 }  // namespace
