@@ -3,6 +3,7 @@
 #include "character/BalloonVoiceClips.h"
 #include "character/HostTable.h"
 #include "character/PimmiNormal.h"
+#include "character/QuestionClips.h"
 #include "character/ReactionClips.h"
 #include "character/TalkClips.h"
 
@@ -58,6 +59,9 @@ constexpr Maker kMakers[] = {
     {"PimmiDoItOnceAgain", makeOne<PimmiDoItOnceAgain>},
     {"PimmiComeOn", makeOne<PimmiComeOn>},
     {"PimmiWaiting", makeOne<PimmiWaiting>},
+    {"PimmiTalk15", makeOne<PimmiTalk15>},
+    {"PimmiPress", makeOne<PimmiPress>},
+    {"PimmiPress2", makeOne<PimmiPress2>},
     {"PimmiPress3", makeOne<PimmiPress3>},
     {"PimmiPress4", makeOne<PimmiPress4>},
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
 
 // The progress bar "gameBar" at the top: frame f shows (f - 1) of 100 filled, so each pop's
 // ten frames fill one tenth; a balloon at its start and a star at its end.

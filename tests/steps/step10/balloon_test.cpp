@@ -82,7 +82,7 @@ TEST_F(BalloonStep, FirstFourBalloonsComeOnTheTwentiethFrame) {
     YPStep10& s = start();
     EXPECT_EQ(s.answerIS, "c");
     EXPECT_EQ(s.currentBaby, "pimmiPress4");
-    int frames = 0;
+    int frames = s.loopCnt;  // the iris showed the step's first frames
     while (s.balloonArray5.empty() && frames < 40) {
         step();
         ++frames;
@@ -202,7 +202,10 @@ TEST_F(BalloonStep, WrongTapsSpringAndAreCountedAsPimmiAllows) {
 TEST_F(BalloonStep, BulbBlinksFiveTimesThenGoesOut) {
     YPStep10& s = startPlaying();
     auto* hint = dynamic_cast<rt::Clip*>(runner->find("hintMC"));
-    hint->gotoAndStop(2);
+    s.wrongClk = YPStep10::kWrongTapsForHint - 1;
+    s.showNormal();
+    tapBalloon(balloonWith(s, "z"));
+    ASSERT_EQ(hint->currentFrame(), 2);
     int frames = 0;
     while (hint->currentFrame() == 2 && frames < 80) {
         step();
