@@ -16,7 +16,7 @@ struct Maker {
 
 template <class T>
 rt::Ref<rt::Clip> makeOne() {
-    return rt::Ref<rt::Clip>(new T());
+    return rt::make<T>();
 }
 
 constexpr Maker kMakers[] = {
