@@ -20,7 +20,7 @@ struct Maker {
 
 template <class T>
 rt::Ref<rt::Clip> makeOne() {
-    return rt::Ref<rt::Clip>(new T());
+    return rt::make<T>();
 }
 
 constexpr Maker kMakers[] = {
