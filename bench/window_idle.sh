@@ -2,6 +2,7 @@
 # Starts the real game in a window under xvfb-run, reaches the welcome screen with
 # xdotool clicks, then reports the process's CPU share and resident memory over an
 # idle spell. Usage: bench/window_idle.sh [WxH] [SECONDS] [extra game options...]
+# SCREEN=instructions measures the instructions screen (still) instead of the welcome.
 # Needs a Release build (build/release, or LF_BIN), xvfb-run, xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +32,9 @@ inner() {
   sleep 1.5; click 765 26      # skip the intro
   sleep 4;   click 765 26      # skip the root's intro overlay
   sleep 4                      # the welcome's entrance
+  # SCREEN=instructions: on to the parents' instructions, a screen that holds still.
+  local screen=${SCREEN:-welcome}
+  if [ "$screen" = instructions ]; then click 766 318; sleep 3; fi
   local rssWelcome; rssWelcome=$(rss)
   # SHOT=FILE keeps a screenshot of what was measured.
   if [ -n "${SHOT:-}" ]; then import -window "$(xdotool search --pid "$pid" | head -1)" "$SHOT"; fi
@@ -39,8 +43,8 @@ inner() {
   sleep "$seconds"
   t1=$(date +%s.%N); c1=$(stat_cpu)
   local hz; hz=$(getconf CLK_TCK)
-  awk -v c="$((c1 - c0))" -v hz="$hz" -v t0="$t0" -v t1="$t1" -v r0="$rssWelcome" -v r1="$(rss)" -v s="$size" \
-    'BEGIN { printf "window %s idle on the welcome: cpu %.1f %% of a core over %.1f s, rss %s MiB at the welcome, %s MiB after\n", s, 100 * c / hz / (t1 - t0), t1 - t0, r0, r1 }'
+  awk -v c="$((c1 - c0))" -v hz="$hz" -v t0="$t0" -v t1="$t1" -v r0="$rssWelcome" -v r1="$(rss)" -v s="$size" -v screen="$screen" \
+    'BEGIN { printf "window %s idle on the %s: cpu %.1f %% of a core over %.1f s, rss %s MiB before, %s MiB after\n", s, screen, 100 * c / hz / (t1 - t0), t1 - t0, r0, r1 }'
   kill "$pid"; wait "$pid" 2>/dev/null || true
   grep -E "window|renderer|first" "$work/log" || true
 }

@@ -427,18 +427,33 @@ void Renderer::track(Tracking& t, DisplayObject& o, const Matrix& parentM, const
         }
         h.add(m);
         h.add(alpha);
-        if (DisplayObject* mk = o.mask()) h.add(subtreeState(*mk, maskMatrix(t.pass, *mk)));
-        Rect r = intersect(visualBounds(t.pass, o, m, true), t.pass.frame);
-        for (const FilterList* f : t.spread) r = withFilterMargins(r, *f, t.pass.filterScaleX, t.pass.filterScaleY);
-        // Tagged: the node's identity apart from a leaf's (a node is never a leaf).
-        t.items.push_back(ShownItem{reinterpret_cast<const char*>(&o) + 1, h.h, pixelRect(r.inflated(1))});
+        Rect maskArea = Rect::empty();
+        if (DisplayObject* mk = o.mask()) {
+            const Matrix mm = maskMatrix(t.pass, *mk);
+            h.add(subtreeState(*mk, mm));
+            maskArea = visualBounds(t.pass, *mk, mm, false);
+        }
+        // Tagged: the node's identity apart from a leaf's (a node is never a leaf). Its
+        // area is what its items below cover (their filter margins include its own).
+        const std::size_t at = t.items.size();
+        t.items.push_back(ShownItem{reinterpret_cast<const char*>(&o) + 1, h.h, Rect::empty()});
         t.refs.emplace_back(&o);
+        if (!o.filters.empty()) t.spread.push_back(&o.filters);
+        trackContent(t, o, m, ct, alpha);
+        if (!o.filters.empty()) t.spread.pop_back();
+        Rect r = Rect::empty();
+        for (std::size_t i = at + 1; i < t.items.size(); ++i) r = r.united(t.items[i].rect);
+        if (o.mask()) r = intersect(r, maskArea.inflated(1));
+        t.items[at].rect = pixelRect(intersect(r, t.pass.frame));
+        return;
     }
+    trackContent(t, o, m, ct, alpha);
+}
+
+void Renderer::trackContent(Tracking& t, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
     if (isLeaf(o)) trackLeaf(t, o, m, ct, alpha);
-    if (!o.filters.empty()) t.spread.push_back(&o.filters);
     if (auto* c = dynamic_cast<Container*>(&o))
         for (auto& k : c->children()) track(t, *k, m, ct, alpha);
-    if (!o.filters.empty()) t.spread.pop_back();
 }
 
 void Renderer::trackLeaf(Tracking& t, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {

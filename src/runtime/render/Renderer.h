@@ -129,6 +129,7 @@ private:
     };
     void track(Tracking& t, DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt,
                double parentAlpha);
+    void trackContent(Tracking& t, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
     void trackLeaf(Tracking& t, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha);
     std::uint64_t subtreeState(DisplayObject& o, const Matrix& m) const;
     // Takes a new frame's items as the shown ones; returns where they differ.

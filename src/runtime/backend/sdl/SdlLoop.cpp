@@ -117,20 +117,21 @@ int runWindowed(Context& ctx) {
     if (!window.open(s.gameName, s.windowWidth, s.windowHeight, s.fullscreen, s.renderer)) return 1;
     SdlInput input(ctx, [](void* w, int& width, int& height) { static_cast<SdlWindow*>(w)->windowSize(width, height); },
                    &window);
+    Renderer renderer;
+    renderer.reuseWhileAnimating = true;
+    // The first picture goes up before the audio device, whose drivers can be slow to try.
+    if (window.present(ctx.stage(), renderer))
+        Log::info("window: first picture " + std::to_string(std::lround(msSinceProcessStart())) + " ms after start");
     AudioDevice audio(ctx.mixer());
     audio.open();
     useDesktopServices(ctx);
     DesktopState desktop(ctx.app());
-    Renderer renderer;
-    renderer.reuseWhileAnimating = true;
     Ticker& ticker = ctx.ticker();
     App& app = ctx.app();
 
     const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / ticker.frameRate()));
     const double tickMs = 1000.0 / ticker.frameRate();
     bool warnedBehind = false;
-    if (window.present(ctx.stage(), renderer))
-        Log::info("window: first picture " + std::to_string(std::lround(msSinceProcessStart())) + " ms after start");
     // Ticks fall due at fixed times; a frame is drawn only after a tick, and shown only
     // where the stage changed.
     Clock::time_point due = Clock::now() + tick;
