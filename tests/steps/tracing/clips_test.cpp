@@ -60,7 +60,9 @@ TEST_F(TracingTest, LettersEndOnTheFinishedFrameAndMasksFollowTheirFrames) {
             // Stroke frames hold hit1 .. hitM, hit8 as a no-go area only where the letter has one.
             EXPECT_TRUE(letter.getChildByName("hit1"));
             EXPECT_TRUE(letter.getChildByName("hit" + std::to_string(r.checkpoints)));
-            if (r.checkpoints != 7) EXPECT_FALSE(letter.getChildByName("hit" + std::to_string(r.checkpoints + 1)));
+            if (r.checkpoints != 7) {
+                EXPECT_FALSE(letter.getChildByName("hit" + std::to_string(r.checkpoints + 1)));
+            }
             EXPECT_EQ(letter.getChildByName("hit8") != nullptr, r.checkpoints == 10 || r.noGo);
             EXPECT_TRUE(letter.getChildByName("arrow"));
             letter.gotoAndStop(letter.totalFrames());
