@@ -55,6 +55,18 @@ rt::Ref<rt::Shape> star(double radius, bool filled, Rgb colour) {
     return shapeOf([&](rt::Graphics& g) { drawStar(g, 0, 0, radius, filled, colour); });
 }
 
+void drawCard(rt::Graphics& g, Rgb colour, double width, double height, double cornerRadius, double rim) {
+    const double d = 2 * cornerRadius;
+    g.beginFill(palette::ink, 0.25);
+    g.drawRoundRect(-width / 2 + rim, -height / 2 + 2 * rim, width, height, d);
+    g.endFill();
+    outlineFor(g, colour, rim);
+    puffyFill(g, colour, {-width / 2, -height / 2, width, height});
+    g.drawRoundRect(-width / 2, -height / 2, width, height, d);
+    g.endFill();
+    g.noLine();
+}
+
 void drawBalloon(rt::Graphics& g, Rgb colour, double width, bool withString) {
     const double w = width, h = width * 1.2;
     const double knotY = h / 2, knotH = w * 0.09;

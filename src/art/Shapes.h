@@ -13,6 +13,10 @@ namespace art {
 void drawStar(rt::Graphics& g, double cx, double cy, double radius, bool filled = true, Rgb colour = palette::gold);
 rt::Ref<rt::Shape> star(double radius, bool filled = true, Rgb colour = palette::gold);
 
+// A rounded card width x height centred on (0, 0), with a soft drop shadow, a puffy face
+// and a darker rim.
+void drawCard(rt::Graphics& g, Rgb colour, double width, double height, double cornerRadius = 28, double rim = 5);
+
 // A balloon body `width` wide and 1.2 times as tall, centred on the body, with its knot
 // and shine; `withString` hangs a curly string below it (total height about 1.95 x width).
 void drawBalloon(rt::Graphics& g, Rgb colour, double width, bool withString = true);

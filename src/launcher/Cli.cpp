@@ -22,8 +22,8 @@ std::string usage() {
            "  --headless             no window: virtual clock, as fast as possible\n"
            "  --frames N             stop after N ticks (stores are flushed as at exit)\n"
            "  --script FILE          timed inputs, one a line: at TICK tap X Y | tap PATH | press X Y |\n"
-           "                         move X Y | release X Y | swipe left|right | back | deactivate |\n"
-           "                         activate | shot FILE.png\n"
+           "                         press PATH | move X Y | move PATH | release X Y | release PATH |\n"
+           "                         swipe left|right | back | deactivate | activate | shot FILE.png\n"
            "  --trace                print state changes, screens, sounds and store flushes\n";
 }
 

@@ -46,6 +46,10 @@ public:
     void press(double x, double y) { runner_->press(rt::Point{x, y}); }
     void move(double x, double y) { runner_->move(rt::Point{x, y}); }
     void release(double x, double y) { runner_->release(rt::Point{x, y}); }
+    // By instance path, at the point a tap would take; false when the object is not on show.
+    bool press(const std::string& path) { return runner_->press(path); }
+    bool move(const std::string& path) { return runner_->move(path); }
+    bool release(const std::string& path) { return runner_->release(path); }
     void swipe(int direction) { runner_->swipe(direction); }
     void back() { runner_->back(); }
     void deactivate() { runner_->deactivate(); }

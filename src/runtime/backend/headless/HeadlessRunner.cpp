@@ -97,20 +97,25 @@ void HeadlessRunner::tap(Point p) {
     });
 }
 
-bool HeadlessRunner::tap(const std::string& path) {
-    DisplayObject* o = find(path);
-    auto p = o ? pointOn(o) : std::nullopt;
-    if (!p) {
-        Log::info("tap " + path + ": not on show");
-        return false;
-    }
-    tap(*p);
-    return true;
-}
-
 void HeadlessRunner::press(Point p) { inputs_.push_back([this, p] { ctx_.pointer().press(p); }); }
 void HeadlessRunner::move(Point p) { inputs_.push_back([this, p] { ctx_.pointer().move(p); }); }
 void HeadlessRunner::release(Point p) { inputs_.push_back([this, p] { ctx_.pointer().release(p); }); }
+
+bool HeadlessRunner::atPath(std::string_view path, std::string_view verb, void (HeadlessRunner::*input)(Point)) {
+    DisplayObject* o = find(std::string(path));
+    auto p = o ? pointOn(o) : std::nullopt;
+    if (!p) {
+        Log::info(std::string(verb) + " " + std::string(path) + ": not on show");
+        return false;
+    }
+    (this->*input)(*p);
+    return true;
+}
+
+bool HeadlessRunner::tap(std::string_view path) { return atPath(path, "tap", &HeadlessRunner::tap); }
+bool HeadlessRunner::press(std::string_view path) { return atPath(path, "press", &HeadlessRunner::press); }
+bool HeadlessRunner::move(std::string_view path) { return atPath(path, "move", &HeadlessRunner::move); }
+bool HeadlessRunner::release(std::string_view path) { return atPath(path, "release", &HeadlessRunner::release); }
 
 void HeadlessRunner::swipe(int direction) {
     const double y = 240, from = direction < 0 ? 600 : 200, to = direction < 0 ? 200 : 600;
@@ -141,16 +146,23 @@ DisplayObject* HeadlessRunner::find(const std::string& path) const {
 
 std::optional<Point> HeadlessRunner::pointOn(DisplayObject* o) const {
     if (!o || !o->stage()) return std::nullopt;
+    auto inDrag = [d = ctx_.pointer().dragged()](const DisplayObject* x) {
+        for (; d && x; x = x->parent())
+            if (x == d) return true;
+        return false;
+    };
     Rect b = o->getBounds(nullptr);
     if (b.isEmpty()) return std::nullopt;
     auto reaches = [&](Point p) {
         for (DisplayObject* t = ctx_.pointer().targetAt(p); t; t = t->parent()) {
             if (t == o) return true;
         }
-        // A target that holds o (children that take no touches) also counts.
+        // A target that holds o (children that take no touches) also counts, and so does the
+        // object being dragged: it follows the pointer and would hide every drop target.
         auto* t = ctx_.pointer().targetAt(p);
         auto* tc = dynamic_cast<Container*>(t);
-        return tc && tc != &ctx_.stage() && tc->contains(o) && o->hitShape(p);
+        if (tc && tc != &ctx_.stage() && tc->contains(o)) return o->hitShape(p);
+        return inDrag(t) && !inDrag(o) && o->hitShape(p);
     };
     Point centre{b.x + b.width / 2, b.y + b.height / 2};
     if (reaches(centre)) return centre;
@@ -186,8 +198,11 @@ int HeadlessRunner::run(const ScriptParse& script, std::uint64_t frames) {
                 case K::TapPoint: tap(a.point); break;
                 case K::TapPath: tap(a.text); break;
                 case K::Press: press(a.point); break;
+                case K::PressPath: press(a.text); break;
                 case K::Move: move(a.point); break;
+                case K::MovePath: move(a.text); break;
                 case K::Release: release(a.point); break;
+                case K::ReleasePath: release(a.text); break;
                 case K::SwipeLeft: swipe(-1); break;
                 case K::SwipeRight: swipe(+1); break;
                 case K::Back: back(); break;

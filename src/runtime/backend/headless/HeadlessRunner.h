@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/backend/headless/Script.h"
@@ -31,11 +32,15 @@ public:
 
     // Queued for the next tick.
     void tap(Point p);
-    // Taps the object at a dot-separated instance path; false (logged) when it is not on show.
-    bool tap(const std::string& path);
     void press(Point p);
     void move(Point p);
     void release(Point p);
+    // The same at a point on the object at a dot-separated instance path (see find), taken
+    // when the input is queued; false, a logged no-op, when that object is not on show.
+    bool tap(std::string_view path);
+    bool press(std::string_view path);
+    bool move(std::string_view path);
+    bool release(std::string_view path);
     void swipe(int direction);  // -1 left, +1 right
     void back();
     // At once.
@@ -46,7 +51,8 @@ public:
     // The first name is searched anywhere on the stage, topmost first; each next one
     // among the children of the one before. Only objects on show count.
     DisplayObject* find(const std::string& path) const;
-    // A stage point where a press reaches o (or one of its descendants), if any.
+    // A stage point where a press reaches o (or one of its descendants), if any; the object
+    // being dragged does not hide what lies under it.
     std::optional<Point> pointOn(DisplayObject* o) const;
 
     // Prints trace lines ("tick N category text") to out.
@@ -56,6 +62,9 @@ public:
     int run(const ScriptParse& script, std::uint64_t frames);
 
 private:
+    // Queues `input` at a point on the object at `path`; logs "<verb> <path>: not on show"
+    // when there is none.
+    bool atPath(std::string_view path, std::string_view verb, void (HeadlessRunner::*input)(Point));
     void pump();
     void afterTick();
     Context& ctx_;

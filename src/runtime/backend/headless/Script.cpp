@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace rt {
 
@@ -29,6 +30,24 @@ bool isPath(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
     }) && s.front() != '.' && s.back() != '.';
+}
+
+// The pointer verbs: each takes a layout point or the instance path of an object on show.
+struct PointerVerb {
+    std::string_view name;
+    ScriptAction::Kind atPoint, atPath;
+};
+constexpr PointerVerb kPointerVerbs[] = {
+    {"tap", ScriptAction::Kind::TapPoint, ScriptAction::Kind::TapPath},
+    {"press", ScriptAction::Kind::Press, ScriptAction::Kind::PressPath},
+    {"move", ScriptAction::Kind::Move, ScriptAction::Kind::MovePath},
+    {"release", ScriptAction::Kind::Release, ScriptAction::Kind::ReleasePath},
+};
+
+const PointerVerb* pointerVerb(std::string_view verb) {
+    for (const auto& v : kPointerVerbs)
+        if (v.name == verb) return &v;
+    return nullptr;
 }
 
 }  // namespace
@@ -59,21 +78,16 @@ ScriptParse parseScript(const std::string& text) {
             a.point = {x, y};
             return true;
         };
-        if (verb == "tap") {
+        if (const PointerVerb* pv = pointerVerb(verb)) {
             if (w.size() == 4) {
                 if (!isPath(w[3])) return fail("bad instance path '" + w[3] + "'");
-                a.kind = ScriptAction::Kind::TapPath;
+                a.kind = pv->atPath;
                 a.text = w[3];
             } else if (needPoint()) {
-                a.kind = ScriptAction::Kind::TapPoint;
+                a.kind = pv->atPoint;
             } else {
-                return fail("tap takes X Y or a dot-separated instance path");
+                return fail(verb + " takes X Y or a dot-separated instance path");
             }
-        } else if (verb == "press" || verb == "move" || verb == "release") {
-            if (!needPoint()) return fail(verb + " takes X Y");
-            a.kind = verb == "press" ? ScriptAction::Kind::Press
-                     : verb == "move" ? ScriptAction::Kind::Move
-                                      : ScriptAction::Kind::Release;
         } else if (verb == "swipe") {
             if (w.size() != 4 || (w[3] != "left" && w[3] != "right")) return fail("swipe takes left or right");
             a.kind = w[3] == "left" ? ScriptAction::Kind::SwipeLeft : ScriptAction::Kind::SwipeRight;

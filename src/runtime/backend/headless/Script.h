@@ -10,7 +10,10 @@ namespace rt {
 
 // A scripted input: "at TICK <action> ...", one a line; '#' starts a comment.
 struct ScriptAction {
-    enum class Kind { TapPoint, TapPath, Press, Move, Release, SwipeLeft, SwipeRight, Back, Deactivate, Activate, Shot };
+    enum class Kind {
+        TapPoint, TapPath, Press, PressPath, Move, MovePath, Release, ReleasePath,
+        SwipeLeft, SwipeRight, Back, Deactivate, Activate, Shot
+    };
     std::uint64_t tick = 0;
     Kind kind = Kind::TapPoint;
     Point point;
