@@ -16,43 +16,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 art::Rgb paintColour(std::string_view word) { return word == "violet" ? art::palette::violet : art::palette::green; }
 
-// A tin of paint with a handle and a glossy rim, the paint's colour on its label; centred,
-// about `size` wide.
-rt::Ref<rt::DisplayObject> paintPot(art::Rgb colour, double size) {
-    auto pot = rt::make<rt::Container>();
-    pot->mouseChildren = false;
-    auto s = rt::make<rt::Shape>();
-    rt::Graphics& g = s->graphics;
-    const double w = size * 0.62, h = size * 0.62, top = -h * 0.45;
-    // Handle.
-    g.lineStyle(size * 0.035, art::darker(art::palette::grey, 0.4));
-    g.moveTo(-w * 0.5, top);
-    g.cubicCurveTo(-w * 0.5, top - h * 0.55, w * 0.5, top - h * 0.55, w * 0.5, top);
-    // Tin.
-    art::outlineFor(g, art::palette::grey, size * 0.03);
-    g.beginLinearGradient({{0, 0xE8ECF2, 1}, {0.5, 0xFFFFFF, 1}, {1, 0xAEB6C4, 1}}, -w / 2, 0, w / 2, 0);
-    g.drawRoundRect(-w / 2, top, w, h, size * 0.08);
-    g.endFill();
-    // Label in the paint's colour, with paint running over the rim.
-    g.noLine();
-    art::puffyFill(g, colour, {-w / 2, top + h * 0.3, w, h * 0.45});
-    g.drawRect(-w / 2, top + h * 0.3, w, h * 0.45);
-    g.endFill();
-    g.beginFill(colour);
-    g.drawEllipse(-w / 2, top - h * 0.09, w, h * 0.18);
-    g.endFill();
-    g.beginFill(colour);
-    g.drawEllipse(-w * 0.3, top, w * 0.12, h * 0.2);
-    g.drawEllipse(w * 0.12, top, w * 0.1, h * 0.14);
-    g.endFill();
-    g.beginFill(art::palette::white, 0.45);
-    g.drawEllipse(-w * 0.38, top + h * 0.05, w * 0.12, h * 0.5);
-    g.endFill();
-    s->y = size * 0.12;
-    pot->addChild(s);
-    return pot;
-}
-
 // Paint pouring out of the tin's rim as it tips, and a puddle growing below.
 rt::Ref<rt::DisplayObject> pourStream(art::Rgb colour, double size) {
     auto s = rt::make<rt::Shape>();
@@ -116,7 +79,6 @@ rt::Ref<rt::DisplayObject> flame(double size) {
 }  // namespace
 
 rt::Ref<rt::DisplayObject> objectArt(std::string_view word, double size) {
-    if (word == "green" || word == "violet") return paintPot(paintColour(word), size);
     auto p = art::picture(word, size);
     p->name = "picture";
     return p;

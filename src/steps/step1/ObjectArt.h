@@ -5,7 +5,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/DisplayObject.h"
 
-// What the object clips draw: the word's picture (a paint pot for the two colours) and,
+// What the object clips draw: the word's picture and,
 // for a few words, a part that moves on its own while the clip plays.
 namespace step1 {
 
