@@ -13,7 +13,6 @@
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/MainPannel.h"
 #include "steps/step1/ObjectClips.h"
 #include "steps/step1/Step1Words.h"
 
@@ -65,22 +64,27 @@ YPStep1::YPStep1() : CharacterStep(1) {
 // ---------------------------------------------------------------------------------------------
 // Start
 
-void YPStep1::init() {
-    takeLetter();
+void YPStep1::stepArt() {
     nn1 = step1::letterIndexOf(currentPhase100);
     assert(nn1 >= 0 && "step 1 needs a letter code");
-    refillConfettieArray();
     objectsArray.clear();
     for (std::string_view w : step1::wordsOf(nn1)) objectsArray.emplace_back(w);
     if (nn1 >= 0) reel = makeLetterReel(nn1);
 
-    buildScene();
-    initCharacters();
+    auto background = art::background(art::Scene::Meadow);
+    background->name = "clickArea";
+    addChild(background);
+    addChild(nextButton());
+}
+
+void YPStep1::stepCharacters() {
     addPimmi("pimmiTalk8", rt::make<PimmiTalk8>());
     addPimmi("PimmiTalk2");
     addPimmi("pimmiTalk22", rt::make<PimmiTalk22>());
     showNormal();
+}
 
+void YPStep1::stepStart() {
     _allCapital = rt::make<AllCapital1>();
     _allCapital->x = kCapitalX;
     _allCapital->y = kCapitalY;
@@ -89,18 +93,6 @@ void YPStep1::init() {
     _allSmall->y = kSmallY;
     canShow = true;
     listenToSwipes();
-    raisePannel();
-}
-
-void YPStep1::buildScene() {
-    auto background = art::background(art::Scene::Meadow);
-    background->name = "clickArea";
-    addChild(background);
-    addChild(nextButton());
-    auto corner = rt::make<MainPannel>();
-    corner->x = 10;
-    corner->y = 8;
-    addChild(corner);
 }
 
 void YPStep1::listenToSwipes() {
@@ -409,7 +401,11 @@ void YPStep1::stepFrame() {
     if (nowCanChange) {
         nowCanChange = false;
         canChangeCntr = 0;
-        if (!_canConfetti) rndmConfettie();
+        if (!_canConfetti) {
+            rndmConfettie();
+            // The celebration's frames count from the next pass; the base counts later in this one.
+            if (_starDone) --_starCntr;
+        }
     }
     if (currentBaby == "pimmiTalk2") {
         rt::Clip* talk = current();

@@ -54,7 +54,6 @@ public:
     rt::Ref<SwipeHand> swipeHand;
 
     // ---- Step interface
-    void init() override;
     void onClk(rt::PointerEvent& e) override;
     void removeAllTween() override;
     void removeAllTweenListener() override;
@@ -78,13 +77,15 @@ public:
     bool shaking() const { return shakeSub_.active(); }
 
 protected:
+    void stepArt() override;
+    void stepCharacters() override;
+    void stepStart() override;
     void stepFrame() override;
     void clearPlayArt(const std::string& key) override;
     void leavePressed(bool home) override;
     void goodByeEnded(bool home) override;
 
 private:
-    void buildScene();
     void listenToSwipes();
     void onSwipe(int offsetX);
     void advance();

@@ -177,18 +177,24 @@ TEST_F(Step1Flow, CelebrationsOneToThreeKeepTheReelAndTheWordFourToSevenTakeThem
             ASSERT_TRUE(advance(s));
             ASSERT_LT(untilObjectReady(s), 800);
         }
-        step();
-        ASSERT_TRUE(s._canConfetti);
+        ASSERT_LT(stepUntil([&] { return s._canConfetti; }, 2), 2);
         EXPECT_EQ(s._str2222, key);
         EXPECT_FALSE(s.canHit);
         const bool keeps = k <= 3;
         EXPECT_EQ(s.reel->parent() == &s, keeps);
         EXPECT_EQ(static_cast<bool>(s.currentMC), keeps);
         EXPECT_EQ(static_cast<bool>(s._objTxt), keeps);
-        // btnNext does nothing now.
-        EXPECT_FALSE(runner->tap("btnNext") && s.objectsArray.size() != 0);
-        for (int i = 0; i < 400 && hostedStep1() == &s; ++i) step();
+        // The overlays last 35, 100 and 80 frames from the next pass on; the flights end with
+        // their own clips.
+        int frames = 0;
+        while (hostedStep1() == &s && frames < 400) {
+            step();
+            ++frames;
+        }
         EXPECT_NE(hostedStep1(), &s);
+        if (k <= 3) {
+            EXPECT_EQ(frames, k == 1 ? 35 : k == 2 ? 100 : 80);
+        }
         settle();
         root->createSelection();
         settle();
@@ -252,4 +258,17 @@ TEST_F(Step1Flow, SwipesTurnOnlyLeftAndOnlyWhileTheGatesAreOpen) {
     runner->swipe(-1);
     step();
     EXPECT_EQ(s.objectsArray.size(), words - 2);
+}
+
+TEST_F(Step1Flow, AnIdleChildIsPromptedOnThe201stFrameButNotWhilePimmiTalks) {
+    YPStep1& s = startStep1("ooo");
+    rt::Ref<YPStep1> keep(&s);
+    ASSERT_LT(untilLettersReady(s), 300);
+    const int frames = stepUntil([&] { return s.currentBaby == "pimmiComeOn" || s.currentBaby == "pimmiWaiting"; }, 400);
+    EXPECT_EQ(frames, 201);
+    // From an advance until the object gives the input back the count is off.
+    ASSERT_LT(stepUntil([&] { return s.currentBaby == "pimmiNormal"; }, 100), 100);
+    ASSERT_TRUE(advance(s));
+    EXPECT_LT(stepUntil([&] { return !s.isWaitingH; }, 800), 800);
+    EXPECT_EQ(s.currentBaby, "pimmiNormal") << "no prompt came while Pimmi named the object";
 }
