@@ -2,7 +2,9 @@
 
 #include "character/HostTable.h"
 #include "character/PimmiNormal.h"
+#include "character/QuestionClips.h"
 #include "character/ReactionClips.h"
+#include "character/StepTalkClips.h"
 #include "character/TalkClips.h"
 
 namespace character {
@@ -23,6 +25,11 @@ constexpr Maker kMakers[] = {
     {"PimmiNormal", makeOne<PimmiNormal>},
     {"PimmiTalk", makeOne<PimmiTalk>},
     {"PimmiTalk2", makeOne<PimmiTalk2>},
+    {"PimmiJoin", makeOne<PimmiJoin>},
+    {"PimmiTalk12", makeOne<PimmiTalk12>},
+    {"PimmiTalk13", makeOne<PimmiTalk13>},
+    {"PimmiTalk14", makeOne<PimmiTalk14>},
+    {"PimmiTalk16", makeOne<PimmiTalk16>},
     {"PimmiIntelligent", makeOne<PimmiIntelligent>},
     {"PimmiAwesome", makeOne<PimmiAwesome>},
     {"PimmiGoodWork", makeOne<PimmiGoodWork>},
@@ -57,6 +64,9 @@ constexpr Maker kMakers[] = {
     {"PimmiDoItOnceAgain", makeOne<PimmiDoItOnceAgain>},
     {"PimmiComeOn", makeOne<PimmiComeOn>},
     {"PimmiWaiting", makeOne<PimmiWaiting>},
+    {"PimmiTalk15", makeOne<PimmiTalk15>},
+    {"PimmiPress", makeOne<PimmiPress>},
+    {"PimmiPress2", makeOne<PimmiPress2>},
 };
 
 }  // namespace
