@@ -214,3 +214,25 @@ TEST_F(ObjectClips, AClipThatIsNoLongerTheObjectOnShowReportsNothing) {
     EXPECT_FALSE(s->canPick);
     s->dispose();
 }
+
+TEST_F(ObjectClips, AReelTurnsItsHolderOnlyToAWordItCarries) {
+    auto s = rt::make<YPStep1>();
+    s->reel = makeLetterReel(22);  // W
+    s->addChild(s->reel);
+    ctx->stage().addChild(s);
+    rt::Clip* holder = s->reel->holder();
+    step();  // the new reel parks on its frame 1
+    Yoppa::S.OBJ_STR = "wheel";
+    s->reel->play();
+    step(7);
+    EXPECT_EQ(s->reel->currentFrame(), 8);
+    EXPECT_FALSE(s->reel->isPlaying());
+    EXPECT_EQ(holder->currentLabel(), "wheel");
+    EXPECT_EQ(s->currentBaby, "") << "sayPimmi asks for PimmiTalk2, which this bare step does not keep";
+    Yoppa::S.OBJ_STR = "apple";  // not a word of W
+    s->reel->play();
+    step(7);
+    EXPECT_EQ(s->reel->currentFrame(), 15);
+    EXPECT_EQ(holder->currentLabel(), "wheel");
+    s->dispose();
+}

@@ -272,3 +272,43 @@ TEST_F(Step1Flow, AnIdleChildIsPromptedOnThe201stFrameButNotWhilePimmiTalks) {
     EXPECT_LT(stepUntil([&] { return !s.isWaitingH; }, 800), 800);
     EXPECT_EQ(s.currentBaby, "pimmiNormal") << "no prompt came while Pimmi named the object";
 }
+
+TEST_F(Step1Flow, TeardownDuringAShakeLeavesNothingRunning) {
+    YPStep1& s = startStep1("aaa");
+    rt::Ref<YPStep1> keep(&s);
+    ASSERT_LT(untilLettersReady(s), 300);
+    s.objectsArray = {"apple", "ant"};
+    ASSERT_TRUE(tapOn("btnNext"));
+    for (int i = 0; i < 20 && Yoppa::S.OBJ_STR != "apple"; ++i) {
+        s.objectsArray.push_back("ant");
+        ASSERT_LT(untilObjectReady(s), 800);
+        ASSERT_TRUE(tapOn("btnNext"));
+    }
+    ASSERT_LT(stepUntil([&] { return s.shaking(); }, 200), 200);
+    rt::Ref<LetterReel> reel = s.currentMC;
+    root->createWelcome();
+    EXPECT_FALSE(s.shaking());
+    EXPECT_TRUE(s.endGame);
+    const double x = reel->x, y = reel->y;
+    const std::size_t mark = logMark();
+    step(60);
+    EXPECT_EQ(reel->x, x);
+    EXPECT_EQ(reel->y, y);
+    for (const auto& e : std::vector(ctx->mixer().log().entries().begin() + static_cast<std::ptrdiff_t>(mark),
+                                     ctx->mixer().log().entries().end()))
+        EXPECT_NE(e.asset, asset(SoundIds::SOUND_SWIPE));
+    EXPECT_EQ(root->GameState, "menu");
+}
+
+TEST_F(Step1Flow, ABadLetterCodeBuildsNoReelAndNoWords) {
+    EXPECT_DEBUG_DEATH(
+        {
+            auto s = rt::make<YPStep1>();
+            Yoppa::S.PHASE_OF_GAME = "abc";
+            s->init();
+            EXPECT_FALSE(s->reel);
+            EXPECT_TRUE(s->objectsArray.empty());
+            s->dispose();
+        },
+        "letter code");
+}
