@@ -6,6 +6,7 @@
 #include "character/ReactionClips.h"
 #include "character/StepTalkClips.h"
 #include "character/TalkClips.h"
+#include "character/TraceVoiceClips.h"
 
 namespace character {
 
@@ -64,6 +65,14 @@ constexpr Maker kMakers[] = {
     {"PimmiDoItOnceAgain", makeOne<PimmiDoItOnceAgain>},
     {"PimmiComeOn", makeOne<PimmiComeOn>},
     {"PimmiWaiting", makeOne<PimmiWaiting>},
+    // The tracing steps'.
+    {"PimmiTrace1", makeOne<PimmiTrace1>},
+    {"PimmiTrace", makeOne<PimmiTrace>},
+    {"PimmiSlowDown", makeOne<PimmiSlowDown>},
+    {"PimmiYouAreTracing", makeOne<PimmiYouAreTracing>},
+    {"PimmiLearnt", makeOne<PimmiLearnt>},
+    {"PimmiVeryWellTrace", makeOne<PimmiVeryWellTrace>},
+    {"PimmiTalk33", makeOne<PimmiTalk33>},
     {"PimmiTalk15", makeOne<PimmiTalk15>},
     {"PimmiPress", makeOne<PimmiPress>},
     {"PimmiPress2", makeOne<PimmiPress2>},
