@@ -1,5 +1,6 @@
 #include "steps/step1/ObjectArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -76,9 +77,86 @@ rt::Ref<rt::DisplayObject> flame(double size) {
     return s;
 }
 
+// A wall clock's face without hands: a wooden rim, twelve marks and the four numbers.
+rt::Ref<rt::DisplayObject> clockFace(double size) {
+    auto c = rt::make<rt::Container>();
+    c->name = "picture";
+    c->mouseChildren = false;
+    auto s = rt::make<rt::Shape>();
+    rt::Graphics& g = s->graphics;
+    const double r = size * 0.44;
+    art::outlineFor(g, art::palette::wood, size * 0.02);
+    art::puffyFill(g, art::palette::wood, {-r, -r, 2 * r, 2 * r});
+    g.drawCircle(0, 0, r);
+    g.endFill();
+    g.lineStyle(size * 0.01, art::darker(art::palette::grey, 0.3));
+    g.beginRadialGradient({{0, 0xFFFFFF, 1}, {1, 0xEEF2F8, 1}}, 0, 0, r * 0.86, -r * 0.2, -r * 0.3);
+    g.drawCircle(0, 0, r * 0.84);
+    g.endFill();
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6, in = r * (i % 3 == 0 ? 0.62 : 0.7), out = r * 0.78;
+        g.lineStyle(size * (i % 3 == 0 ? 0.022 : 0.012), art::palette::ink);
+        g.moveTo(in * std::sin(a), -in * std::cos(a));
+        g.lineTo(out * std::sin(a), -out * std::cos(a));
+    }
+    c->addChild(s);
+    return c;
+}
+
+// Hands that turn round the clock's middle: the minute hand once a pass.
+rt::Ref<rt::DisplayObject> clockHands(double size) {
+    auto c = rt::make<rt::Container>();
+    c->name = "hands";
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    auto hand = [size](const char* name, double length, double width, art::Rgb colour) {
+        auto h = rt::make<rt::Shape>();
+        h->name = name;
+        h->graphics.lineStyle(size * width, colour);
+        h->graphics.moveTo(0, size * 0.04);
+        h->graphics.lineTo(0, -size * length);
+        return h;
+    };
+    c->addChild(hand("hour", 0.2, 0.035, art::palette::ink));
+    c->addChild(hand("minute", 0.3, 0.022, art::palette::ink));
+    auto pin = rt::make<rt::Shape>();
+    pin->graphics.beginFill(art::palette::red);
+    pin->graphics.drawCircle(0, 0, size * 0.03);
+    pin->graphics.endFill();
+    c->addChild(pin);
+    return c;
+}
+
+// A chick that pops out of the nest when the egg cracks.
+rt::Ref<rt::DisplayObject> chick(double size) {
+    auto s = rt::make<rt::Shape>();
+    s->name = "chick";
+    s->mouseEnabled = false;
+    rt::Graphics& g = s->graphics;
+    const double r = size * 0.13;
+    art::outlineFor(g, art::palette::yellow, size * 0.012);
+    art::puffyFill(g, art::palette::yellow, {-r, -r, 2 * r, 2 * r});
+    g.drawCircle(0, 0, r);
+    g.endFill();
+    g.noLine();
+    g.beginFill(art::palette::orange);
+    g.moveTo(-r * 0.25, r * 0.1);
+    g.lineTo(r * 0.25, r * 0.1);
+    g.lineTo(0, r * 0.45);
+    g.endFill();
+    g.beginFill(art::palette::ink);
+    g.drawCircle(-r * 0.4, -r * 0.2, r * 0.14);
+    g.drawCircle(r * 0.4, -r * 0.2, r * 0.14);
+    g.endFill();
+    s->y = -size * 0.05;
+    s->alpha = 0;
+    return s;
+}
+
 }  // namespace
 
 rt::Ref<rt::DisplayObject> objectArt(std::string_view word, double size) {
+    if (word == "wallclock") return clockFace(size);
     auto p = art::picture(word, size);
     p->name = "picture";
     return p;
@@ -88,11 +166,21 @@ rt::Ref<rt::DisplayObject> objectPart(std::string_view word, double size) {
     if (word == "green" || word == "violet") return pourStream(paintColour(word), size);
     if (word == "umbrella") return rain(size);
     if (word == "rocket") return flame(size);
+    if (word == "wallclock") return clockHands(size);
+    if (word == "nest") return chick(size);
     return nullptr;
 }
 
 void poseObjectPart(rt::DisplayObject* part, std::string_view word, double t, bool playing) {
     if (!part) return;
+    if (word == "wallclock") {
+        // At rest the clock shows ten past ten; a pass turns the minute hand once round.
+        auto* hands = dynamic_cast<rt::Container*>(part);
+        if (!hands || hands->numChildren() < 2) return;
+        hands->getChildAt(0)->rotation = 305 + (playing ? 30 * t : 0);
+        hands->getChildAt(1)->rotation = 60 + (playing ? 360 * t : 0);
+        return;
+    }
     if (!playing) {
         part->alpha = 0;
         return;
@@ -109,6 +197,10 @@ void poseObjectPart(rt::DisplayObject* part, std::string_view word, double t, bo
             rainDrops->getChildAt(i)->y = -150 + 80 * k + (i % 2 ? 0 : 20) + (std::abs(i - 4) < 3 ? -40 * k : 90 * k);
             rainDrops->getChildAt(i)->alpha = 1 - k * 0.7;
         }
+    } else if (word == "nest") {
+        const double up = std::clamp((t - 0.1) * 4, 0.0, 1.0);
+        part->alpha = up;
+        part->y = -40 * up - 4 * std::abs(std::sin(6 * kPi * t)) * up;
     } else if (word == "rocket") {
         part->alpha = 1;
         part->scaleX = part->scaleY = 0.8 + 0.3 * std::abs(std::sin(6 * kPi * t));

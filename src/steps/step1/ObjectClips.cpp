@@ -186,9 +186,12 @@ const ClipRow* rowForClass(std::string_view className) {
 ObjectClip::ObjectClip(const ClipRow& row, double size) : rt::Clip(lastFrameOf(row)), row_(&row), size_(size) {
     name = "objMC";
     mouseChildren = false;
-    const std::string_view word = row.word.empty() ? std::string_view("wallclock") : row.word;
+    // The word-less wall clock shows a wall clock.
+    artWord_ = row.word.empty() ? std::string_view("wallclock") : row.word;
+    const std::string_view word = artWord_;
     picture_ = addChild(objectArt(word, size));
     if (rt::Ref<rt::DisplayObject> part = objectPart(word, size)) extra_ = addChild(part);
+    poseObjectPart(extra_, word, 0, false);
     if (row.ani1 > 0) addLabel(row.ani1, "ani1");
 
     addFrameScript(1, [this] {
@@ -204,7 +207,7 @@ ObjectClip::ObjectClip(const ClipRow& row, double size) : rt::Clip(lastFrameOf(r
         if (f > 1) addFrameScript(f, [this, f] { runFrame(f); });
 
     // The fish's bubbles sound while it swims.
-    if (word == "fish" && !row.word.empty()) place(2, row.passEnd, [] { return rt::Ref<rt::DisplayObject>(new Symbol4pre_980()); });
+    if (word == "fish" && !row.word.empty()) place(2, row.passEnd, [] { return rt::Ref<rt::DisplayObject>(rt::make<Symbol4pre_980>()); });
     stop();
 }
 
@@ -326,7 +329,7 @@ void ObjectClip::poseFrame(int frame) {
     const double s = size_;
     if (frame <= 1) {
         apply(picture_, MotionPose{});
-        poseObjectPart(extra_, r.word, 0, false);
+        poseObjectPart(extra_, artWord_, 0, false);
         return;
     }
     double t;
@@ -338,7 +341,7 @@ void ObjectClip::poseFrame(int frame) {
         t = 1 - 0.5 * (1 - k);
     }
     apply(picture_, motionAt(r.motion, t, s));
-    poseObjectPart(extra_, r.word, t, true);
+    poseObjectPart(extra_, artWord_, t, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -416,13 +419,13 @@ rt::Ref<rt::Clip> makeObjectClipOfClass(std::string_view className, double size)
     if (className == "colorgreencopy2_1775") return rt::make<colorgreencopy2_1775>();
     if (className == "Brushcopy_1779") return rt::make<Brushcopy_1779>();
     const ClipRow* r = rowForClass(className);
-    return r ? rt::Ref<rt::Clip>(new ObjectClip(*r, size)) : nullptr;
+    return r ? rt::Ref<rt::Clip>(rt::make<ObjectClip>(*r, size)) : nullptr;
 }
 
 rt::Ref<rt::Clip> makeObjectClip(std::string_view word, double size) {
-    if (const ClipRow* r = rowForWord(word)) return rt::Ref<rt::Clip>(new ObjectClip(*r, size));
+    if (const ClipRow* r = rowForWord(word)) return rt::Ref<rt::Clip>(rt::make<ObjectClip>(*r, size));
     if (!findWord(word)) return nullptr;
-    return rt::Ref<rt::Clip>(new ObjectPicture(word, size));
+    return rt::Ref<rt::Clip>(rt::make<ObjectPicture>(word, size));
 }
 
 namespace {

@@ -281,6 +281,7 @@ private:
 
     const ClipRow* row_;
     double size_;
+    std::string_view artWord_;
     rt::DisplayObject* picture_ = nullptr;
     rt::DisplayObject* extra_ = nullptr;
 };
