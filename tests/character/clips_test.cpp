@@ -18,6 +18,7 @@
 #include "character/ReactionClips.h"
 #include "character/StepTalkClips.h"
 #include "character/TalkClips.h"
+#include "character/TraceVoiceClips.h"
 #include "character/Voices.h"
 
 namespace {
@@ -83,6 +84,15 @@ std::vector<ClipRow> clipTable() {
                     {{2, {SC::SOUND_PHONICS}}}, {1}, 1});
     rows.push_back({"PimmiTalk16", make<PimmiTalk16>(), Mount::Holder, PimmiTalk16::kFrames, 0, 2,
                     {{2, {SC::SOUND_RESPECTIVESHADOW}}}, {1}, 1});
+    rows.push_back({"PimmiTrace1", make<PimmiTrace1>(), Mount::Holder, PimmiTrace1::kFrames, 0, 2,
+                    {{2, {SC::SOUND_TRACE1SOUND}}}, {1}, 1});
+    rows.push_back({"PimmiTalk33", make<PimmiTalk33>(), Mount::Holder, 0, 18, 2, {{2, {SC::SOUND_PHONICSS}}}, {1}, 1});
+    for (const auto& [name, voice, frames] : {std::tuple{"PimmiTrace", SC::SOUND_TRACESOUND, 30},
+                                              std::tuple{"PimmiSlowDown", SC::SOUND_SLOWDOWN, 30},
+                                              std::tuple{"PimmiYouAreTracing", SC::SOUND_YOUARETRACING, 36},
+                                              std::tuple{"PimmiLearnt", SC::SOUND_YOUHAVELEARNT, 36},
+                                              std::tuple{"PimmiVeryWellTrace", SC::SOUND_VERYWELLTRACED, 36}})
+        rows.push_back({name, byName(name), Mount::Holder, frames, 0, 2, {{2, {voice}}}, {1}, 1});
     rows.push_back({"ClickEffect", make<ClickEffect>(), Mount::OnStep, 7, 0, 2, {{2, {SC::SOUND_SPLASHSOUND2}}}, {7}, 7});
     rows.push_back({"PimmiWithPlane", make<PimmiWithPlane>(), Mount::OnStep, 47, 0, 2,
                     {{14, {SC::SOUND_GLIDER1}}, {32, {SC::SOUND_GLIDER1}}}, {31, 47}, 47, {32, 32}});
