@@ -190,6 +190,33 @@ cairo_rectangle_int_t intRect(const Rect& r) {
     return {int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.width)), int(std::lround(r.height))};
 }
 
+// Where a raster's solid region still hides everything once drawn through an upright
+// scale and offset: the mapped rectangles, rounded inwards and worn down by the two
+// pixels that filtering may blend with the raster's edge. Null for other transforms.
+cairo_region_t* placedSolid(const cairo_region_t* solid, const Matrix& place) {
+    if (place.b != 0 || place.c != 0 || place.a <= 0 || place.d <= 0) return nullptr;
+    cairo_region_t* mapped = cairo_region_create();
+    for (int i = 0, n = cairo_region_num_rectangles(solid); i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(solid, i, &r);
+        const int x0 = int(std::ceil(place.a * r.x + place.tx)), x1 = int(std::floor(place.a * (r.x + r.width) + place.tx));
+        const int y0 = int(std::ceil(place.d * r.y + place.ty)), y1 = int(std::floor(place.d * (r.y + r.height) + place.ty));
+        if (x1 <= x0 || y1 <= y0) continue;
+        const cairo_rectangle_int_t m{x0, y0, x1 - x0, y1 - y0};
+        cairo_region_union_rectangle(mapped, &m);
+    }
+    constexpr int kWear = 2;
+    cairo_region_t* worn = cairo_region_copy(mapped);
+    for (auto [dx, dy] : {std::pair{kWear, 0}, {-kWear, 0}, {0, kWear}, {0, -kWear}}) {
+        cairo_region_t* shifted = cairo_region_copy(mapped);
+        cairo_region_translate(shifted, dx, dy);
+        cairo_region_intersect(worn, shifted);
+        cairo_region_destroy(shifted);
+    }
+    cairo_region_destroy(mapped);
+    return worn;
+}
+
 // Returns the region's area.
 std::uint64_t addRegionPath(cairo_t* cr, const cairo_region_t* region) {
     std::uint64_t area = 0;
@@ -653,9 +680,16 @@ void Renderer::paintItems(Pass& p, Items& items) {
             }
         }
         if (vis && cairo_region_is_empty(vis)) hidden[i] = true;
-        if (it.kind == Item::Blit && it.alpha >= 1 && it.raster.solid && !cairo_region_is_empty(it.raster.solid)) {
-            cairo_region_t* cover = cairo_region_copy(it.raster.solid);
-            cairo_region_translate(cover, it.x, it.y);
+        cairo_region_t* cover = nullptr;
+        if (it.alpha >= 1 && it.raster.solid && !cairo_region_is_empty(it.raster.solid)) {
+            if (it.kind == Item::Blit) {
+                cover = cairo_region_copy(it.raster.solid);
+                cairo_region_translate(cover, it.x, it.y);
+            } else if (it.kind == Item::Scaled) {
+                cover = placedSolid(it.raster.solid, it.place);
+            }
+        }
+        if (cover) {
             cairo_region_intersect_rectangle(cover, &rect);
             if (covered) {
                 cairo_region_union(covered, cover);
