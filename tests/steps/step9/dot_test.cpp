@@ -155,6 +155,7 @@ TEST_F(DotStep, Sheets) {
     if (!dir) GTEST_SKIP() << "set DOT_SHEETS_DIR to write the contact sheet";
     YPStep9& s = start("aaa");
     step(40);
+    if (LineDrawing* own = s.drawingOnShow()) s.removeChild(own);
     for (const step9::DrawingRow& row : step9::kDrawings) {
         auto d = makeLineDrawing(row.number);
         d->x = step9::kOriginX;
