@@ -31,7 +31,7 @@ bool isEarlyLetter(const std::string& code) { return code.size() == 3 && code[0]
 }  // namespace
 
 YPStep8::YPStep8() : CharacterStep(8, 2) {
-    name = "YPStep8";
+    name = "step8";
     stop();
     canPick = false;
 }
