@@ -30,6 +30,15 @@ rt::Ref<rt::Shape> burst(double radius, Rgb colour = palette::white);
 void drawArrow(rt::Graphics& g, double length, double thickness, Rgb colour);
 rt::Ref<rt::Shape> arrow(double length = 90, double thickness = 36, Rgb colour = palette::green);
 
+// A letter's card, its top left at (x, y): a soft shadow below, a cream face tinted with
+// `colour` and a rim of `rim` width a little darker than it.
+void drawLetterCard(rt::Graphics& g, Rgb colour, double x, double y, double width, double height, double corner,
+                    double rim);
+
+// A light bulb `radius` wide at the globe, centred on the globe, its screw base below:
+// a warm yellow globe with a glowing filament when lit, grey glass when not.
+void drawBulb(rt::Graphics& g, double cx, double cy, double radius, bool lit);
+
 // A four-pointed twinkle.
 void drawSparkle(rt::Graphics& g, double cx, double cy, double radius, Rgb colour = palette::yellow);
 rt::Ref<rt::Shape> sparkle(double radius = 20, Rgb colour = palette::yellow);
