@@ -14,7 +14,7 @@
 namespace launcher {
 
 rt::Ref<MainClass> start(rt::Context& ctx, MainClass::Platform platform) {
-    rt::Ref<MainClass> l(new MainClass(std::move(platform)));
+    auto l = rt::make<MainClass>(std::move(platform));
     ctx.stage().addChild(l);
     return l;
 }

@@ -10,6 +10,7 @@
 #include "character/CharacterClips.h"
 #include "character/ClickEffect.h"
 #include "character/EndEffects.h"
+#include "character/PimmiActor.h"
 #include "character/PimmiFlying.h"
 #include "character/PimmiOnCar.h"
 #include "character/PimmiParachute.h"
@@ -53,7 +54,7 @@ struct ClipRow {
 
 template <class T>
 std::function<rt::Ref<rt::Clip>()> make() {
-    return [] { return rt::Ref<rt::Clip>(new T()); };
+    return [] { return rt::Ref<rt::Clip>(rt::make<T>()); };
 }
 
 std::function<rt::Ref<rt::Clip>()> byName(const char* className) {
@@ -273,9 +274,24 @@ TEST_F(Clips, MultiVoiceClipsDrawAfreshAtEveryShowing) {
             repeated |= v == previous;
             previous = v;
             heard.insert(v);
+            step.current()->gotoAndStop(1);  // parked again, as at the clip's end
         }
         EXPECT_EQ(heard, std::set<int>(c.voices.begin(), c.voices.end()));
         EXPECT_TRUE(repeated) << "draws are independent";
+    }
+}
+
+// A new move shows its first pose at once, also while the actor stands on frame 1.
+TEST_F(Clips, ActorTakesANewMovesPoseAtOnce) {
+    auto actor = rt::make<PimmiActor>(PimmiActor::Move::Wave);
+    for (auto move : {PimmiActor::Move::Cheer, PimmiActor::Move::Laugh}) {
+        actor->setMove(move);
+        ASSERT_EQ(actor->currentFrame(), 1);
+        const art::PoseSpec want = character::poseAt(actor->performance(), 1).pose;
+        const art::PoseSpec& shown = actor->pimmi().pose();
+        EXPECT_EQ(shown.armL, want.armL);
+        EXPECT_EQ(shown.armR, want.armR);
+        EXPECT_EQ(shown.headTilt, want.headTilt);
     }
 }
 

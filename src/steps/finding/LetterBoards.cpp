@@ -132,7 +132,7 @@ FindingTile::FindingTile() : rt::Clip(26) {
     for (int letter = 0; letter < 26; ++letter) {
         const int frame = letter + 1;
         addLabel(frame, std::string(1, static_cast<char>('a' + letter)));
-        place(frame, frame, [letter] { return rt::Ref<rt::DisplayObject>(new LetterForm(letter)); });
+        place(frame, frame, [letter] { return rt::Ref<rt::DisplayObject>(rt::make<LetterForm>(letter)); });
     }
 }
 

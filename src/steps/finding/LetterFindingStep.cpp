@@ -49,7 +49,7 @@ void LetterFindingStep::stepArt() {
     auto background = art::background(art::Scene::Room);
     background->name = "clickArea";
     addChild(background);
-    auto hint = rt::make<HintHolder>(form.bulbClass);
+    auto hint = findingHintHolder(form.bulbClass);
     hintMC = hint.get();
     addChild(hint);
 }
