@@ -151,7 +151,9 @@ LetterBoard::LetterBoard(int tiles) : rt::Clip(3) {
     name = "set" + std::to_string(tiles);
     for (int i = 1; i <= tiles; ++i) {
         auto t = rt::make<FindingTile>();
-        t->name = "l" + std::to_string(i);
+        // Appended, not "l" + ...: GCC 12 warns falsely on that form at -O3.
+        t->name = 'l';
+        t->name += std::to_string(i);
         tiles_.push_back(t.get());
         addChild(t);
     }

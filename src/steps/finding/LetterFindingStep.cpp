@@ -192,7 +192,8 @@ void LetterFindingStep::traceBoard(const LetterBoard& board, const std::string& 
     std::string letters;
     for (FindingTile* tile : board.tiles()) {
         if (tile->currentLabel() == asked) line += tile->name;
-        letters += " " + tile->currentLabel();
+        letters += ' ';
+        letters += tile->currentLabel();
     }
     rt::Trace::event("finding", line + ":" + letters);
 }
