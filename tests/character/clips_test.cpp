@@ -17,6 +17,7 @@
 #include "character/PimmiWithPlane.h"
 #include "character/ReactionClips.h"
 #include "character/TalkClips.h"
+#include "character/TraceVoiceClips.h"
 #include "character/Voices.h"
 
 namespace {
@@ -72,6 +73,15 @@ std::vector<ClipRow> clipTable() {
     }
     rows.push_back({"PimmiTalk", make<PimmiTalk>(), Mount::Holder, 0, 20, 2, {{2, {SC::SOUND_S}}}, {1}, 1});
     rows.push_back({"PimmiTalk2", make<PimmiTalk2>(), Mount::Holder, 0, 36, 2, {{2, {SC::SOUND_XFORXMASTREE}}}, {1}, 1});
+    rows.push_back({"PimmiTrace1", make<PimmiTrace1>(), Mount::Holder, PimmiTrace1::kFrames, 0, 2,
+                    {{2, {SC::SOUND_TRACE1SOUND}}}, {1}, 1});
+    rows.push_back({"PimmiTalk33", make<PimmiTalk33>(), Mount::Holder, 0, 18, 2, {{2, {SC::SOUND_PHONICSS}}}, {1}, 1});
+    for (const auto& [name, voice, frames] : {std::tuple{"PimmiTrace", SC::SOUND_TRACESOUND, 30},
+                                              std::tuple{"PimmiSlowDown", SC::SOUND_SLOWDOWN, 30},
+                                              std::tuple{"PimmiYouAreTracing", SC::SOUND_YOUARETRACING, 36},
+                                              std::tuple{"PimmiLearnt", SC::SOUND_YOUHAVELEARNT, 36},
+                                              std::tuple{"PimmiVeryWellTrace", SC::SOUND_VERYWELLTRACED, 36}})
+        rows.push_back({name, byName(name), Mount::Holder, frames, 0, 2, {{2, {voice}}}, {1}, 1});
     rows.push_back({"ClickEffect", make<ClickEffect>(), Mount::OnStep, 7, 0, 2, {{2, {SC::SOUND_SPLASHSOUND2}}}, {7}, 7});
     rows.push_back({"PimmiWithPlane", make<PimmiWithPlane>(), Mount::OnStep, 47, 0, 2,
                     {{14, {SC::SOUND_GLIDER1}}, {32, {SC::SOUND_GLIDER1}}}, {31, 47}, 47, {32, 32}});
