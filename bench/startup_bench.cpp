@@ -74,6 +74,10 @@ void BM_DecodeEveryRecording(benchmark::State& state) {
         }
         mb = residentMb();
         state.counters["recordings"] = double(all.size());
+        double bytes = 0, seconds = 0;
+        for (const auto& a : all) bytes += double(a->bytes()), seconds += a->lengthMs() / 1000;
+        state.counters["samples_MB"] = bytes / (1 << 20);
+        state.counters["seconds"] = seconds;
     }
     state.counters["resident_MB"] = mb;
 }

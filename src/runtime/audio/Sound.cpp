@@ -14,13 +14,24 @@ namespace {
 
 constexpr int kChunkFrames = 4096;
 
+std::int16_t toPcm16(float v) {
+    return static_cast<std::int16_t>(std::clamp(std::lround(v * 32768.0f), -32768L, 32767L));
+}
+
+std::vector<std::int16_t> toPcm16(const std::vector<float>& samples) {
+    std::vector<std::int16_t> pcm(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) pcm[i] = toPcm16(samples[i]);
+    return pcm;
+}
+
+// 16-bit from the start: a whole recording never lies in memory as floats.
 struct Decoded {
-    std::vector<float> samples;  // interleaved, at `rate`
+    std::vector<std::int16_t> samples;  // interleaved, at `rate`
     int rate = 0;
     int channels = 0;
 };
 
-// Reads every frame as float and keeps the first two channels (extra ones beyond the
+// Reads every frame (as float, chunk by chunk) and keeps the first two channels (extra ones beyond the
 // front pair are dropped). Empty on failure, with `error` set.
 Decoded decodeFile(const std::string& path, std::string& error) {
     SF_INFO info{};
@@ -45,7 +56,7 @@ Decoded decodeFile(const std::string& path, std::string& error) {
         if (got <= 0) break;
         for (sf_count_t i = 0; i < got; ++i) {
             const float* frame = chunk.data() + i * channels;
-            out.samples.insert(out.samples.end(), frame, frame + out.channels);
+            for (int c = 0; c < out.channels; ++c) out.samples.push_back(toPcm16(frame[c]));
         }
     }
     if (sf_error(file) != SF_ERR_NO_ERROR) error = sf_strerror(file);
@@ -57,7 +68,7 @@ Decoded decodeFile(const std::string& path, std::string& error) {
 
 // Cubic (Catmull-Rom) resampling of interleaved samples to the mixer's rate. The output
 // keeps the input's duration exactly: frames * 48000 / rate, rounded.
-bool resampleTo48k(std::vector<float>& samples, int channels, int rate, std::string& error) {
+bool resampleTo48k(std::vector<std::int16_t>& samples, int channels, int rate, std::string& error) {
     if (rate == SoundMixer::kSampleRate) return true;
     if (rate <= 0) {
         error = "bad sample rate";
@@ -68,11 +79,11 @@ bool resampleTo48k(std::vector<float>& samples, int channels, int rate, std::str
     if (inFrames == 0) return true;
     const auto outFrames = static_cast<std::size_t>(
         std::llround(double(inFrames) * SoundMixer::kSampleRate / double(rate)));
-    std::vector<float> out(outFrames * n);
+    std::vector<std::int16_t> out(outFrames * n);
     const double step = double(rate) / SoundMixer::kSampleRate;
     const auto last = static_cast<std::ptrdiff_t>(inFrames) - 1;
     auto at = [&](std::ptrdiff_t i, std::size_t ch) {
-        return samples[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, last)) * n + ch];
+        return float(samples[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, last)) * n + ch]);
     };
     for (std::size_t o = 0; o < outFrames; ++o) {
         const double pos = double(o) * step;
@@ -80,19 +91,14 @@ bool resampleTo48k(std::vector<float>& samples, int channels, int rate, std::str
         const float t = static_cast<float>(pos - double(i));
         for (std::size_t ch = 0; ch < n; ++ch) {
             const float p0 = at(i - 1, ch), p1 = at(i, ch), p2 = at(i + 1, ch), p3 = at(i + 2, ch);
-            out[o * n + ch] = p1 + 0.5f * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
+            const float v = p1 + 0.5f * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
+            out[o * n + ch] = static_cast<std::int16_t>(std::clamp(std::lround(v), -32768L, 32767L));
         }
     }
     samples = std::move(out);
     return true;
 }
 
-std::vector<std::int16_t> toPcm16(const std::vector<float>& samples) {
-    std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(samples[i] * 32768.0f), -32768L, 32767L));
-    return pcm;
-}
 
 }  // namespace
 
@@ -113,7 +119,7 @@ Ref<SoundAsset> SoundAsset::load(const std::string& name, const std::string& pat
         Log::warn("sound: " + name + ": cannot load \"" + path + "\" (" + error + "), playing silence");
         return silence(name, 0.1);
     }
-    return make<SoundAsset>(name, toPcm16(d.samples), d.channels);
+    return make<SoundAsset>(name, std::move(d.samples), d.channels);
 }
 
 Ref<SoundAsset> SoundAsset::silence(const std::string& name, double seconds) {
