@@ -122,14 +122,6 @@ void YPStep6::stepArt() {
         retained_.push_back(content);
     }
     effects_ = add(rt::make<Effects>());
-    rt::WeakRef<YPStep6> self(this);
-    t1 = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(this), rt::TweenProp::X, rt::ease::Regular::easeOut, x, x, 0.4);
-    t1->stop();
-    t2 = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(this), rt::TweenProp::Y, rt::ease::Regular::easeOut, y, y, 0.4);
-    t2->stop();
-    t1->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-        if (auto* s = self.get()) s->onMotionFinish();
-    }, {.owner = this});
 }
 
 void YPStep6::stepCharacters() {
@@ -330,14 +322,13 @@ void YPStep6::setTweenValue(double fromX, double fromY) {
     rt::ctx().pointer().stopDrag();
     rt::Ref<rt::DisplayObject> box(dragObject);
     const rt::Point from = globalToLocal({fromX, fromY});
-    t1->setTarget(box);
-    t1->setBegin(from.x);
-    t1->setFinish(temp1);
-    t2->setTarget(box);
-    t2->setBegin(from.y);
-    t2->setFinish(temp2);
-    t1->start();
-    t2->start();
+    // The return tweens aim at the box (never at the step, which holds them).
+    t1 = rt::make<rt::Tween>(box, rt::TweenProp::X, rt::ease::Regular::easeOut, from.x, temp1, 0.4);
+    t2 = rt::make<rt::Tween>(box, rt::TweenProp::Y, rt::ease::Regular::easeOut, from.y, temp2, 0.4);
+    rt::WeakRef<YPStep6> self(this);
+    t1->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
+        if (auto* s = self.get()) s->onMotionFinish();
+    }, {.owner = this});
     if (!isWaitingH && !currentBaby.empty()) {
         pimmiNegativeExpression();
         waitingTimeH = 0;
