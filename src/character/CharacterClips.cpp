@@ -1,6 +1,7 @@
 #include "character/CharacterClips.h"
 
 #include "character/BalloonVoiceClips.h"
+#include "character/DotVoiceClips.h"
 #include "character/HostTable.h"
 #include "character/PimmiNormal.h"
 #include "character/QuestionClips.h"
@@ -79,6 +80,9 @@ constexpr Maker kMakers[] = {
     {"PimmiPress2", makeOne<PimmiPress2>},
     {"PimmiPress3", makeOne<PimmiPress3>},
     {"PimmiPress4", makeOne<PimmiPress4>},
+    {"PimmiConnect", makeOne<PimmiConnect>},
+    {"PimmiTalk6", makeOne<PimmiTalk6>},
+    {"PimmiShort", makeOne<PimmiShort>},
 };
 
 }  // namespace
