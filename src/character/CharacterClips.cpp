@@ -3,6 +3,7 @@
 #include "character/BalloonVoiceClips.h"
 #include "character/DotVoiceClips.h"
 #include "character/HostTable.h"
+#include "character/MatchVoiceClips.h"
 #include "character/PimmiNormal.h"
 #include "character/QuestionClips.h"
 #include "character/ReactionClips.h"
@@ -83,6 +84,10 @@ constexpr Maker kMakers[] = {
     {"PimmiConnect", makeOne<PimmiConnect>},
     {"PimmiTalk6", makeOne<PimmiTalk6>},
     {"PimmiShort", makeOne<PimmiShort>},
+    {"PimmiMatchCase", makeOne<PimmiMatchCase>},
+    {"PimmiPhonic", makeOne<PimmiPhonic>},
+    {"PimmiPerfectlyMatched", makeOne<PimmiPerfectlyMatched>},
+    {"PimmiYourAnswerIsRight", makeOne<PimmiYourAnswerIsRight>},
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ rt::Ref<rt::DisplayObject> easel() {
 }  // namespace
 
 YPStep9::YPStep9() : CharacterStep(9) {
-    name = "YPStep9";
+    name = "step9";
     stop();
     // The dots take taps once the drawing has faded in.
     canPick = false;
