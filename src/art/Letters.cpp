@@ -325,40 +325,43 @@ rt::Ref<rt::Shape> letterShape(std::string_view glyph, double size, const Letter
     return s;
 }
 
-void dashedGuide(rt::Graphics& g, const GlyphOutline& outline, const GuideStyle& style) {
+void dashedPolyline(rt::Graphics& g, const std::vector<rt::Point>& c, bool closed, const GuideStyle& style) {
     const double period0 = style.dash + style.gap;
-    if (outline.empty() || !(style.dash > 0) || !(period0 > 0)) return;
+    if (c.size() < 2 || !(style.dash > 0) || !(period0 > 0)) return;
+    const std::size_t n = c.size(), segments = closed ? n : n - 1;
+    double length = 0;
+    for (std::size_t i = 0; i < segments; ++i) {
+        const auto& p = c[i];
+        const auto& q = c[(i + 1) % n];
+        length += std::hypot(q.x - p.x, q.y - p.y);
+    }
+    // A whole number of dashes along the line, so none is cut short where it closes or ends.
+    const double k = length / (std::max(1.0, std::round(length / period0)) * period0);
+    const double dash = style.dash * k, gap = style.gap * k;
+    bool on = true;
+    double left = dash;
     g.lineStyle(style.width, style.colour, style.alpha, rt::CapsStyle::Round, rt::JointStyle::Round);
-    for (const auto& c : outline.contours) {
-        double length = 0;
-        for (std::size_t i = 0, n = c.size(); i < n; ++i) {
-            const auto& p = c[i];
-            const auto& q = c[(i + 1) % n];
-            length += std::hypot(q.x - p.x, q.y - p.y);
+    g.moveTo(c[0].x, c[0].y);
+    for (std::size_t i = 0; i < segments; ++i) {
+        const rt::Point p = c[i], q = c[(i + 1) % n];
+        const double segment = std::hypot(q.x - p.x, q.y - p.y);
+        double pos = 0;
+        while (segment - pos > left) {
+            pos += left;
+            const rt::Point m = lerp(p, q, pos / segment);
+            if (on) g.lineTo(m.x, m.y);
+            else g.moveTo(m.x, m.y);
+            on = !on;
+            left = on ? dash : gap;
         }
-        // A whole number of dashes round each contour, so none is cut short where it closes.
-        const double k = length / (std::max(1.0, std::round(length / period0)) * period0);
-        const double dash = style.dash * k, gap = style.gap * k;
-        bool on = true;
-        double left = dash;
-        g.moveTo(c[0].x, c[0].y);
-        for (std::size_t i = 0, n = c.size(); i < n; ++i) {
-            const rt::Point p = c[i], q = c[(i + 1) % n];
-            const double segment = std::hypot(q.x - p.x, q.y - p.y);
-            double pos = 0;
-            while (segment - pos > left) {
-                pos += left;
-                const rt::Point m = lerp(p, q, pos / segment);
-                if (on) g.lineTo(m.x, m.y);
-                else g.moveTo(m.x, m.y);
-                on = !on;
-                left = on ? dash : gap;
-            }
-            left -= segment - pos;
-            if (on) g.lineTo(q.x, q.y);
-        }
+        left -= segment - pos;
+        if (on) g.lineTo(q.x, q.y);
     }
     g.noLine();
+}
+
+void dashedGuide(rt::Graphics& g, const GlyphOutline& outline, const GuideStyle& style) {
+    for (const auto& c : outline.contours) dashedPolyline(g, c, true, style);
 }
 
 Region rectRegion(const rt::Rect& r) {

@@ -63,6 +63,8 @@ struct GuideStyle {
 };
 // The letter's outline as short round-capped dashes, one line segment each: a tracing guide.
 void dashedGuide(rt::Graphics& g, const GlyphOutline& outline, const GuideStyle& style = {});
+// The same dashes along a polyline (closed: back to its first point).
+void dashedPolyline(rt::Graphics& g, const std::vector<rt::Point>& points, bool closed, const GuideStyle& style = {});
 
 // A convex polygon in the outline's coordinates.
 using Region = std::vector<rt::Point>;

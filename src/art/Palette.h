@@ -83,4 +83,10 @@ constexpr std::array<Rgb, 10> kTintColours = {0xFF00FF, 0x00FFFF, 0xFFFF00, 0xFF
 constexpr std::array<Rgb, 8> kRainbow = {palette::red,  palette::orange, palette::yellow, palette::green,
                                          palette::teal, palette::blue,   palette::violet, palette::pink};
 
+// The colour a letter keeps wherever it is drawn on a tile (0 = A .. 25 = Z): the rainbow in
+// turn, so neighbours in the alphabet differ.
+constexpr Rgb letterColour(int letter) {
+    return kRainbow[static_cast<std::size_t>(letter < 0 ? 0 : letter) % kRainbow.size()];
+}
+
 }  // namespace art

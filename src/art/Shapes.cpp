@@ -55,6 +55,18 @@ rt::Ref<rt::Shape> star(double radius, bool filled, Rgb colour) {
     return shapeOf([&](rt::Graphics& g) { drawStar(g, 0, 0, radius, filled, colour); });
 }
 
+void drawCard(rt::Graphics& g, Rgb colour, double width, double height, double cornerRadius, double rim) {
+    const double d = 2 * cornerRadius;
+    g.beginFill(palette::ink, 0.25);
+    g.drawRoundRect(-width / 2 + rim, -height / 2 + 2 * rim, width, height, d);
+    g.endFill();
+    outlineFor(g, colour, rim);
+    puffyFill(g, colour, {-width / 2, -height / 2, width, height});
+    g.drawRoundRect(-width / 2, -height / 2, width, height, d);
+    g.endFill();
+    g.noLine();
+}
+
 void drawBalloon(rt::Graphics& g, Rgb colour, double width, bool withString) {
     const double w = width, h = width * 1.2;
     const double knotY = h / 2, knotH = w * 0.09;
@@ -136,6 +148,52 @@ void drawArrow(rt::Graphics& g, double length, double thickness, Rgb colour) {
 
 rt::Ref<rt::Shape> arrow(double length, double thickness, Rgb colour) {
     return shapeOf([&](rt::Graphics& g) { drawArrow(g, length, thickness, colour); });
+}
+
+void drawLetterCard(rt::Graphics& g, Rgb colour, double x, double y, double w, double h, double corner, double rim) {
+    g.noLine();
+    g.beginFill(palette::ink, 0.22);
+    g.drawRoundRect(x + rim * 5 / 6, y + rim * 1.5, w, h, corner);
+    g.endFill();
+    g.lineStyle(rim, darker(colour, 0.15));
+    verticalFill(g, lighter(colour, 0.82), lighter(colour, 0.62), y, y + h);
+    g.drawRoundRect(x, y, w, h, corner);
+    g.endFill();
+    g.noLine();
+}
+
+void drawBulb(rt::Graphics& g, double cx, double cy, double r, bool lit) {
+    const Rgb glass = lit ? palette::yellow : palette::grey;
+    // The globe narrows into a neck that sits on the screw base.
+    outlineFor(g, glass, std::max(1.0, r * 0.1), lit ? 0.3 : 0.4);
+    g.beginRadialGradient({{0.0, palette::white}, {0.35, lighter(glass, lit ? 0.45 : 0.55)}, {1.0, glass}},
+                          cx - r * 0.3, cy - r * 0.35, r * 1.3, cx - r * 0.3, cy - r * 0.35);
+    g.moveTo(cx - r * 0.45, cy + r * 0.95);
+    g.cubicCurveTo(cx - r * 0.5, cy + r * 0.55, cx - r, cy + r * 0.35, cx - r, cy - r * 0.1);
+    g.cubicCurveTo(cx - r, cy - r * 0.75, cx - r * 0.55, cy - r * 1.1, cx, cy - r * 1.1);
+    g.cubicCurveTo(cx + r * 0.55, cy - r * 1.1, cx + r, cy - r * 0.75, cx + r, cy - r * 0.1);
+    g.cubicCurveTo(cx + r, cy + r * 0.35, cx + r * 0.5, cy + r * 0.55, cx + r * 0.45, cy + r * 0.95);
+    g.closePath();
+    g.endFill();
+    // The filament.
+    g.lineStyle(std::max(1.0, r * 0.09), lit ? palette::orange : darker(palette::grey, 0.3), 1, rt::CapsStyle::Round);
+    g.moveTo(cx - r * 0.25, cy + r * 0.85);
+    g.lineTo(cx - r * 0.25, cy + r * 0.1);
+    g.curveTo(cx - r * 0.12, cy - r * 0.25, cx, cy + r * 0.1);
+    g.curveTo(cx + r * 0.12, cy - r * 0.25, cx + r * 0.25, cy + r * 0.1);
+    g.lineTo(cx + r * 0.25, cy + r * 0.85);
+    // The screw base: three grey bands and a dark tip.
+    const Rgb metal = 0x9AA3B2;
+    outlineFor(g, metal, std::max(1.0, r * 0.08));
+    for (int i = 0; i < 3; ++i) {
+        verticalFill(g, lighter(metal, 0.45), metal, cy + r * (0.95 + 0.2 * i), cy + r * (1.15 + 0.2 * i));
+        g.drawRoundRect(cx - r * 0.5, cy + r * (0.95 + 0.2 * i), r, r * 0.22, r * 0.12);
+        g.endFill();
+    }
+    g.noLine();
+    g.beginFill(palette::ink);
+    g.drawEllipse(cx - r * 0.22, cy + r * 1.55, r * 0.44, r * 0.2);
+    g.endFill();
 }
 
 void drawSparkle(rt::Graphics& g, double cx, double cy, double radius, Rgb colour) {

@@ -13,6 +13,10 @@ namespace art {
 void drawStar(rt::Graphics& g, double cx, double cy, double radius, bool filled = true, Rgb colour = palette::gold);
 rt::Ref<rt::Shape> star(double radius, bool filled = true, Rgb colour = palette::gold);
 
+// A rounded card width x height centred on (0, 0), with a soft drop shadow, a puffy face
+// and a darker rim.
+void drawCard(rt::Graphics& g, Rgb colour, double width, double height, double cornerRadius = 28, double rim = 5);
+
 // A balloon body `width` wide and 1.2 times as tall, centred on the body, with its knot
 // and shine; `withString` hangs a curly string below it (total height about 1.95 x width).
 void drawBalloon(rt::Graphics& g, Rgb colour, double width, bool withString = true);
@@ -25,6 +29,15 @@ rt::Ref<rt::Shape> burst(double radius, Rgb colour = palette::white);
 // A fat rounded arrow pointing right (rotate the shape for other directions).
 void drawArrow(rt::Graphics& g, double length, double thickness, Rgb colour);
 rt::Ref<rt::Shape> arrow(double length = 90, double thickness = 36, Rgb colour = palette::green);
+
+// A letter's card, its top left at (x, y): a soft shadow below, a cream face tinted with
+// `colour` and a rim of `rim` width a little darker than it.
+void drawLetterCard(rt::Graphics& g, Rgb colour, double x, double y, double width, double height, double corner,
+                    double rim);
+
+// A light bulb `radius` wide at the globe, centred on the globe, its screw base below:
+// a warm yellow globe with a glowing filament when lit, grey glass when not.
+void drawBulb(rt::Graphics& g, double cx, double cy, double radius, bool lit);
 
 // A four-pointed twinkle.
 void drawSparkle(rt::Graphics& g, double cx, double cy, double radius, Rgb colour = palette::yellow);

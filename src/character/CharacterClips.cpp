@@ -2,8 +2,11 @@
 
 #include "character/HostTable.h"
 #include "character/PimmiNormal.h"
+#include "character/QuestionClips.h"
 #include "character/ReactionClips.h"
+#include "character/StepTalkClips.h"
 #include "character/TalkClips.h"
+#include "character/TraceVoiceClips.h"
 
 namespace character {
 
@@ -23,6 +26,11 @@ constexpr Maker kMakers[] = {
     {"PimmiNormal", makeOne<PimmiNormal>},
     {"PimmiTalk", makeOne<PimmiTalk>},
     {"PimmiTalk2", makeOne<PimmiTalk2>},
+    {"PimmiJoin", makeOne<PimmiJoin>},
+    {"PimmiTalk12", makeOne<PimmiTalk12>},
+    {"PimmiTalk13", makeOne<PimmiTalk13>},
+    {"PimmiTalk14", makeOne<PimmiTalk14>},
+    {"PimmiTalk16", makeOne<PimmiTalk16>},
     {"PimmiIntelligent", makeOne<PimmiIntelligent>},
     {"PimmiAwesome", makeOne<PimmiAwesome>},
     {"PimmiGoodWork", makeOne<PimmiGoodWork>},
@@ -57,6 +65,17 @@ constexpr Maker kMakers[] = {
     {"PimmiDoItOnceAgain", makeOne<PimmiDoItOnceAgain>},
     {"PimmiComeOn", makeOne<PimmiComeOn>},
     {"PimmiWaiting", makeOne<PimmiWaiting>},
+    // The tracing steps'.
+    {"PimmiTrace1", makeOne<PimmiTrace1>},
+    {"PimmiTrace", makeOne<PimmiTrace>},
+    {"PimmiSlowDown", makeOne<PimmiSlowDown>},
+    {"PimmiYouAreTracing", makeOne<PimmiYouAreTracing>},
+    {"PimmiLearnt", makeOne<PimmiLearnt>},
+    {"PimmiVeryWellTrace", makeOne<PimmiVeryWellTrace>},
+    {"PimmiTalk33", makeOne<PimmiTalk33>},
+    {"PimmiTalk15", makeOne<PimmiTalk15>},
+    {"PimmiPress", makeOne<PimmiPress>},
+    {"PimmiPress2", makeOne<PimmiPress2>},
 };
 
 }  // namespace

@@ -16,8 +16,7 @@ PimmiHost* hostAt(const rt::DisplayObject& from, int depth) {
 
 LearningStepHost* learningStepAt(const rt::DisplayObject& from, int depth) {
     rt::DisplayObject* a = from.ancestor(depth);
-    auto* host = a ? dynamic_cast<LearningStepHost*>(a) : nullptr;
-    return host && host->isLearningStep() ? host : nullptr;
+    return a ? dynamic_cast<LearningStepHost*>(a) : nullptr;
 }
 
 bool launcherShowPopup(const rt::DisplayObject& from, int depth) {

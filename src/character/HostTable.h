@@ -4,17 +4,10 @@
 #include <string>
 #include <string_view>
 
-// Who shows Pimmi's clips and what each host draws: the family lists and the host table.
-// Names are the hosts' field names ("pimmiComeOn" holds a PimmiComeOn).
+// What a host of Pimmi's reactions draws: the family lists and the row type that each host's
+// profile fills (steps/framework/StepProfile.h). Names are the hosts' field names
+// ("pimmiComeOn" holds a PimmiComeOn).
 namespace character {
-
-// The ten learning steps and the whack-a-rabbit game.
-enum class HostKind { Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Rabbit };
-
-constexpr bool isLearningStep(HostKind k) { return k != HostKind::Rabbit; }
-// 1..10 for the steps, 0 for the rabbit game.
-constexpr int stepNumber(HostKind k) { return isLearningStep(k) ? static_cast<int>(k) + 1 : 0; }
-constexpr HostKind stepKind(int step) { return static_cast<HostKind>(step - 1); }
 
 enum class Family { Praise, Wrong, Idle };
 
@@ -72,11 +65,10 @@ inline constexpr std::array<std::string_view, 1> kRestingRabbit = {"pimmiNormal"
 enum class EndTest { None, Prompter, EveryFrame };
 
 struct HostRow {
-    HostKind kind;
-    Names idle;
+    Names idle{};    // empty: the host has no idle prompt
     Names wrong{};   // empty: the host has no wrong draw
     Names praise{};  // empty: the host has no praise draw
-    Names resting;
+    Names resting{};
     EndTest idleEnd = EndTest::None, wrongEnd = EndTest::None, praiseEnd = EndTest::None;
     // A wrong clip also needs isWaitingH false and currentBaby not "".
     bool wrongNeedsIdleOff = false;
@@ -98,37 +90,23 @@ struct HostRow {
     bool startsWaiting = true;
 };
 
-inline constexpr std::array<HostRow, 11> kHostTable = {{
-    {.kind = HostKind::Step1, .idle = kI2, .resting = kRestingWide, .idleEnd = EndTest::Prompter},
-    {.kind = HostKind::Step2, .idle = kI2, .wrong = kW7, .resting = kRestingWide, .idleEnd = EndTest::Prompter,
-     .wrongEnd = EndTest::Prompter, .wrongNeedsIdleOff = true, .clipScale = 0.7},
-    {.kind = HostKind::Step3, .idle = kI2, .wrong = kW9, .praise = kPraise3, .resting = kRestingWide,
-     .idleEnd = EndTest::Prompter, .wrongEnd = EndTest::Prompter, .praiseEnd = EndTest::EveryFrame,
-     .praiseClearsIdle = true, .comeOnEndClearsIdle = true},
-    {.kind = HostKind::Step4, .idle = kI2, .wrong = kW7, .praise = kPraise4and7, .resting = kRestingFinding,
-     .idleEnd = EndTest::EveryFrame, .wrongEnd = EndTest::EveryFrame, .praiseEnd = EndTest::EveryFrame,
-     .wrongNeedsIdleOff = true, .praiseCutsVoices = true, .promptHoldsIdle = true, .comeOnParksOnly = true},
-    {.kind = HostKind::Step5, .idle = kI2, .wrong = kW9, .resting = kRestingWide, .idleEnd = EndTest::Prompter,
-     .wrongEnd = EndTest::Prompter, .comeOnEndClearsIdle = true},
-    {.kind = HostKind::Step6, .idle = kI3Step6, .wrong = kW7, .praise = kPraise6, .resting = kRestingWide,
-     .idleEnd = EndTest::Prompter, .wrongEnd = EndTest::Prompter, .praiseEnd = EndTest::EveryFrame,
-     .wrongNeedsIdleOff = true, .praiseClearsIdle = true, .clipScale = 0.7},
-    {.kind = HostKind::Step7, .idle = kI2, .wrong = kW7, .praise = kPraise4and7, .resting = kRestingFinding,
-     .idleEnd = EndTest::EveryFrame, .wrongEnd = EndTest::EveryFrame, .praiseEnd = EndTest::EveryFrame,
-     .wrongNeedsIdleOff = true, .praiseCutsVoices = true, .promptHoldsIdle = true, .comeOnParksOnly = true},
-    {.kind = HostKind::Step8, .idle = kI3Step8, .wrong = kW7, .resting = kRestingWide, .idleEnd = EndTest::Prompter,
-     .wrongEnd = EndTest::Prompter, .wrongNeedsIdleOff = true, .comeOnEndClearsIdle = true},
-    {.kind = HostKind::Step9, .idle = kI3Step9, .wrong = kW7, .resting = kRestingWide, .idleEnd = EndTest::Prompter,
-     .wrongEnd = EndTest::Prompter, .wrongNeedsIdleOff = true, .comeOnEndClearsIdle = true},
-    {.kind = HostKind::Step10, .idle = kI3Step10, .wrong = kW7, .resting = kRestingWide,
-     .idleEnd = EndTest::Prompter, .wrongEnd = EndTest::EveryFrame, .comeOnEndClearsIdle = true,
-     .wrongEndClearsIdle = true, .idleEndClearsIdle = true, .clipScale = 0.7},
-    {.kind = HostKind::Rabbit, .idle = kI2, .wrong = kW7, .praise = kPraiseRabbit, .resting = kRestingRabbit,
-     .idleEnd = EndTest::Prompter, .wrongEnd = EndTest::EveryFrame, .praiseEnd = EndTest::EveryFrame,
-     .startsWaiting = false},
-}};
+// What a learning step does in its own way in the character parts: its celebration, its tap
+// splash and the written word. One field of the step's profile.
+struct StepHostRule {
+    // The hint holder "hintMC" when the celebration starts.
+    enum class Hint { Keep, DeafenAndFade, Remove };
+    // What a touch on "clickArea" needs besides the panel's gates.
+    enum class Splash { Always, WhilePlaying /* endGame not set */, WhilePicking /* canPick */ };
 
-constexpr const HostRow& hostRow(HostKind k) { return kHostTable[static_cast<std::size_t>(k)]; }
+    bool writesWord = false;         // PimmiTalk2's frame-10 call reaches displayTxt
+    bool drawsKeyFirst = false;      // the step draws _str2222 itself before rndmConfettie
+    bool carOnly = false;            // always the car, and the end waits for its laugh
+    // When the celebration starts:
+    bool quietsForCar = false;       // blockAchievements, effects stopped, SOUND_BALLOONRIGHT
+    bool deafensPannelBtn = false;   // the corner button takes no more touches
+    Hint hint = Hint::Keep;
+    Splash splash = Splash::Always;
+};
 
 constexpr bool contains(Names names, std::string_view name) {
     for (auto n : names)

@@ -54,9 +54,9 @@ T* addOnTop(rt::Container& step, const rt::Ref<T>& clip) {
 
 }  // namespace
 
-LearningStepHost::LearningStepHost(rt::Container& view, character::HostKind kind) : PimmiHost(view, kind) {
-    assert(character::isLearningStep(kind));
-}
+LearningStepHost::LearningStepHost(rt::Container& view, const character::HostRow& row,
+                                   const character::StepHostRule& rule)
+    : PimmiHost(view, row), rule_(&rule) {}
 
 bool LearningStepHost::isLeaving() const {
     const auto* panelHost = dynamic_cast<const PannelHost*>(&hostView());
@@ -66,36 +66,31 @@ bool LearningStepHost::isLeaving() const {
 void LearningStepHost::onCelebrationStart() {
     rt::Container& step = hostView();
     auto* panelHost = dynamic_cast<PannelHost*>(&step);
-    const auto kind = hostKind();
-    if (kind == character::HostKind::Step10) {
+    const auto& rule = stepHostRule();
+    if (rule.quietsForCar) {
         if (panelHost) panelHost->blockAchievements = true;
         character::stopAllSoundEffects();
         character::playSound(SC::SOUND_BALLOONRIGHT);
     }
-    const bool finding = kind == character::HostKind::Step4 || kind == character::HostKind::Step7;
-    if (finding || kind == character::HostKind::Step10) makeDeaf(step.getChildByName("pannelBtn"));
+    if (rule.deafensPannelBtn) makeDeaf(step.getChildByName("pannelBtn"));
     if (panelHost) {
         panelHost->canPick = false;
         panelHost->canHit = false;
     }
     if (rt::DisplayObject* hint = step.getChildByName("hintMC")) {
-        if (kind == character::HostKind::Step10) step.removeChild(hint);
-        else if (finding) makeDeaf(hint);
+        if (rule.hint == character::StepHostRule::Hint::Remove) step.removeChild(hint);
+        else if (rule.hint == character::StepHostRule::Hint::DeafenAndFade) makeDeaf(hint);
     }
 }
 
 void LearningStepHost::afterCelebrationStart() {
-    const auto kind = hostKind();
-    if (kind != character::HostKind::Step4 && kind != character::HostKind::Step7) return;
+    if (stepHostRule().hint != character::StepHostRule::Hint::DeafenAndFade) return;
     if (rt::DisplayObject* hint = hostView().getChildByName("hintMC"))
         rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(hint), rt::TweenProp::Alpha, rt::ease::Strong::easeOut, 1, 0, 0.5);
 }
 
 void LearningStepHost::celebrationEnded() {
-    auto* step = dynamic_cast<LearningStep*>(&hostView());
-    if (!step) return;
-    if (hostKind() == character::HostKind::Step10) step->finishedPhase();
-    else step->randomLevels();
+    if (auto* step = dynamic_cast<LearningStep*>(&hostView())) step->celebrationOver();
 }
 
 void LearningStepHost::refillConfettieArray() {
@@ -113,12 +108,11 @@ std::string LearningStepHost::drawConfettieKey() {
 
 void LearningStepHost::rndmConfettie() {
     if (isLeaving()) return;
-    if (hostKind() == character::HostKind::Step10) {
+    if (stepHostRule().carOnly) {
         startCar();
         return;
     }
-    const bool drawnBefore = hostKind() == character::HostKind::Step3 || hostKind() == character::HostKind::Step5;
-    const std::string key = drawnBefore ? _str2222 : drawConfettieKey();
+    const std::string key = stepHostRule().drawsKeyFirst ? _str2222 : drawConfettieKey();
     if (!isOverlay(key) && !isArrival(key)) {
         // A step refills the bag in its init, so this cannot happen in play.
         assert(!"rndmConfettie without a celebration key");
@@ -228,7 +222,7 @@ void LearningStepHost::removeOverlay() {
 
 void LearningStepHost::celebrationOnEnter() {
     if (isLeaving()) return;
-    if (hostKind() == character::HostKind::Step10) {
+    if (stepHostRule().carOnly) {
         if (_starDone) {
             ++_starCntr;
             if (_starCntr == 2) celebrationFadeOut();
@@ -311,15 +305,12 @@ bool LearningStepHost::mayShowClickEffect() const {
     const auto* panelHost = dynamic_cast<const PannelHost*>(&hostView());
     if (!panelHost) return true;
     if (panelHost->homeClicked || panelHost->selectionClicked || !panelHost->canHit) return false;
-    switch (hostKind()) {
-        case character::HostKind::Step3:
-        case character::HostKind::Step5:
-        case character::HostKind::Step8:
-        case character::HostKind::Step10: return !panelHost->endGame;
-        case character::HostKind::Step4:
-        case character::HostKind::Step7: return panelHost->canPick;
-        default: return true;
+    switch (stepHostRule().splash) {
+        case character::StepHostRule::Splash::WhilePlaying: return !panelHost->endGame;
+        case character::StepHostRule::Splash::WhilePicking: return panelHost->canPick;
+        case character::StepHostRule::Splash::Always: break;
     }
+    return true;
 }
 
 ClickEffect* LearningStepHost::clickAreaTouched(rt::Point local) {

@@ -14,14 +14,17 @@
 
 // What every learning step (YPStep1..YPStep10) adds to the character contract: the
 // end-of-step celebration drawn from the shared bag, the celebration fields that the
-// arrival clips set, the balloons of the balloon celebration and the tap splash.
+// arrival clips set, the balloons of the balloon celebration and the tap splash, each
+// as the step's rule says.
 //
-// A step derives from the framework's LearningStep and from this class, calls
-// rndmConfettie() when its play is over and celebrationOnEnter() on every frame, and
+// A step derives from the framework's CharacterStep, which joins this class to the step
+// and runs its per-frame part; it calls rndmConfettie() when its play is over and
 // overrides the hooks below where it does more than the defaults.
 class LearningStepHost : public PimmiHost {
 public:
-    LearningStepHost(rt::Container& view, character::HostKind kind);
+    LearningStepHost(rt::Container& view, const character::HostRow& row, const character::StepHostRule& rule);
+
+    const character::StepHostRule& stepHostRule() const { return *rule_; }
 
     // ---- Celebration fields
     bool isHappy = false;
@@ -49,8 +52,8 @@ public:
     static std::string drawConfettieKey();
 
     // ---- Celebration
-    // Starts the step's celebration (steps 3 and 5 draw _str2222 first, step 10 always
-    // shows the car); does nothing while the step is leaving.
+    // Starts the step's celebration (drawsKeyFirst: from _str2222; carOnly: the car); does
+    // nothing while the step is leaving.
     void rndmConfettie();
     // The celebration's per-frame ends; call from the step's frame handler every frame.
     void celebrationOnEnter();
@@ -66,14 +69,14 @@ public:
     // A new splash at `local` (the step's coordinates), tinted, topmost, sounding.
     ClickEffect* showClickEffect(rt::Point local);
     // A touch on the background "clickArea" makes a splash only while the step's gates are
-    // open: home and selection not pressed and canHit (every step), endGame not set (steps
-    // 3, 5, 8, 10), canPick (steps 4, 7). Read from the step's panel fields.
+    // open: home and selection not pressed and canHit (every step), and the rule's splash
+    // gate. Read from the step's panel fields.
     bool mayShowClickEffect() const;
     // The step's onDown for a touch on "clickArea" at `local`: a splash when the gates let it.
     ClickEffect* clickAreaTouched(rt::Point local);
 
     // ---- What clips call on the step
-    // PimmiTalk2's frame-10 call; only step 1 shows the written word.
+    // PimmiTalk2's frame-10 call, in a step whose rule writes the word.
     virtual void displayTxt() {}
 
 protected:
@@ -82,18 +85,16 @@ protected:
 
     // The step is leaving: its endGame is set (home or selection pressed, or torn down).
     virtual bool isLeaving() const;
-    // At the start, for every key: canPick and canHit false; step 10 first sets
-    // blockAchievements, stops the effects and plays SOUND_BALLOONRIGHT; steps 4, 7 and 10
-    // make the panel button "pannelBtn" deaf; steps 4 and 7 make the hint holder "hintMC"
-    // deaf, step 10 takes it off.
+    // At the start, for every key: canPick and canHit false; then the rule's quietsForCar,
+    // deafensPannelBtn and hint.
     virtual void onCelebrationStart();
-    // Right after the start, for every key: steps 4 and 7 fade "hintMC" out (0.5 s).
+    // Right after the start, for every key: the hint fades out (0.5 s) when the rule says so.
     virtual void afterCelebrationStart();
     // Before an arrival (keys "confettie4".."confettie7") starts: the step clears its play art.
     virtual void clearPlayArt(const std::string& key) { (void)key; }
-    // The celebration is over: randomLevels (steps 1..9) or finishedPhase (step 10).
+    // The celebration is over: the step's end (LearningStep::celebrationOver).
     virtual void celebrationEnded();
-    // Step 10, two frames after the car starts: phaseComplete, the balloons fade out.
+    // With the rule's carOnly, two frames after the car starts.
     virtual void celebrationFadeOut() {}
 
     bool celebrationRunning() const override { return _starDone; }
@@ -103,4 +104,6 @@ private:
     void startCar();
     rt::Clip* arrivalOnShow() const;
     void removeOverlay();
+
+    const character::StepHostRule* rule_;
 };

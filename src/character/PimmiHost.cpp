@@ -21,33 +21,8 @@ std::string fieldNameOf(std::string_view className) {
 
 }  // namespace character
 
-PimmiHost::PimmiHost(rt::Container& view, character::HostKind kind)
-    : isWaitingH(character::hostRow(kind).startsWaiting), view_(&view), kind_(kind) {}
-
-rt::Clip& PimmiHost::initPimmiHolder() {
-    if (!pimmiMC) {
-        pimmiMC = rt::make<rt::Clip>(1);
-        pimmiMC->name = "pimmiMC";
-        pimmiMC->x = kHolderX;
-        pimmiMC->y = kHolderY;
-        // A touch anywhere on Pimmi reports the holder.
-        pimmiMC->mouseChildren = false;
-    }
-    if (pimmiMC->parent() != view_) view_->addChild(pimmiMC);
-    return *pimmiMC;
-}
-
-rt::Clip* PimmiHost::addPimmi(const std::string& field, rt::Ref<rt::Clip> clip) {
-    if (!clip) return nullptr;
-    clip->scaleX = clip->scaleY = hostRow().clipScale;
-    pimmiArray.push_back(clip);
-    fields_.push_back(field);
-    return clip.get();
-}
-
-rt::Clip* PimmiHost::addPimmi(std::string_view className) {
-    return addPimmi(character::fieldNameOf(className), character::makeCharacterClip(className));
-}
+PimmiHost::PimmiHost(rt::Container& view, const character::HostRow& row)
+    : CharacterHolder(view, row.clipScale), isWaitingH(row.startsWaiting), row_(&row) {}
 
 void PimmiHost::addPimmiFamilies() {
     auto addField = [this](std::string_view field) {
@@ -59,37 +34,6 @@ void PimmiHost::addPimmiFamilies() {
     const auto& row = hostRow();
     for (character::Names list : {row.idle, row.wrong, row.praise})
         for (auto field : list) addField(field);
-}
-
-rt::Clip* PimmiHost::pimmi(std::string_view field) const {
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        if (fields_[i] == field) return pimmiArray[i].get();
-    return nullptr;
-}
-
-bool PimmiHost::showPimmi(std::string_view field) {
-    rt::Clip* clip = pimmi(field);
-    if (!clip) {
-        rt::Log::warn("PimmiHost: no clip kept as '" + std::string(field) + "'");
-        return false;
-    }
-    rt::Ref<rt::Clip> keep(clip);
-    rt::Clip& holder = pimmiMC ? *pimmiMC : initPimmiHolder();
-    holder.removeChildren();
-    holder.addChild(keep);
-    clip->gotoAndPlay(2);
-    currentBaby = std::string(field);
-    return true;
-}
-
-void PimmiHost::parkAll() {
-    for (auto& clip : pimmiArray)
-        if (clip && view_->contains(clip.get())) clip->gotoAndStop(1);
-}
-
-bool PimmiHost::hasEnded(std::string_view field) const {
-    const rt::Clip* clip = pimmi(field);
-    return clip && clip->currentFrame() >= clip->totalFrames();
 }
 
 void PimmiHost::backToNormal() {

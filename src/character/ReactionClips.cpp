@@ -188,10 +188,11 @@ const character::ReactionRow& rowOf(std::string_view className) {
 
 }  // namespace
 
-ReactionClip::ReactionClip(std::string_view className)
-    : PimmiPoseClip(character::motionFrames(rowOf(className).motion), character::perform(rowOf(className).motion)),
-      row_(rowOf(className)) {
-    name = std::string(className);
+ReactionClip::ReactionClip(std::string_view className) : ReactionClip(rowOf(className)) {}
+
+ReactionClip::ReactionClip(const character::ReactionRow& row)
+    : PimmiPoseClip(character::motionFrames(row.motion), character::perform(row.motion)), row_(row) {
+    name = std::string(row.className);
     if (row_.family == character::Family::Praise) {
         auto bubble = rt::make<character::SpeechBubble>();
         bubble->x = 150;

@@ -41,6 +41,8 @@ public:
 
 protected:
     explicit ReactionClip(std::string_view className);
+    // A reaction of a step's own, from its row (which outlives the clip).
+    explicit ReactionClip(const character::ReactionRow& row);
     void poseFrame(int frame) override;
     // Plays the voice (drawn afresh for several); overridden where a host test comes first.
     virtual void speak();

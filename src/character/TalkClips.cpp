@@ -45,8 +45,7 @@ PimmiTalk2::PimmiTalk2() : PimmiPoseClip(kFrames, character::talking(kFrames, 2,
         if (lastVoice_ >= 0) character::playSound(lastVoice_);
     });
     addFrameScript(kTextFrame, [this] {
-        if (auto* step = character::learningStepAt(*this, 2);
-            step && step->hostKind() == character::HostKind::Step1)
+        if (auto* step = character::learningStepAt(*this, 2); step && step->stepHostRule().writesWord)
             step->displayTxt();
     });
 }

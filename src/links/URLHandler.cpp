@@ -5,50 +5,47 @@
 #include "runtime/core/Log.h"
 #include "runtime/system/Services.h"
 
-namespace cfg = links::config;
-
 namespace {
 
-const cfg::PortalPages* pagesOf(const std::string& code) {
-    for (const cfg::PortalPages& p : cfg::kPortalPages)
-        if (p.code == code) return &p;
-    return nullptr;
-}
-
-std::string mksCategoryPage(const std::optional<std::string>& category) {
-    // Without a category the site's home page stands in for the category page.
-    if (!category || category->empty()) return std::string(cfg::kGamesSite);
-    return std::string(cfg::kGamesSite) + *category + "-games";
+// The maker's games site's page of a category; without a category (or a site) the site's
+// home page stands in for it.
+std::string categoryPage(const links::Config& c, const std::optional<std::string>& category) {
+    if (!category || category->empty() || c.gamesSite.empty()) return c.gamesSite;
+    return c.gamesSite + *category + "-games";
 }
 
 }  // namespace
 
 URLHandler::URLHandler() {
+    links::reloadConfig();
+    const links::Config& c = links::config();
     gameURLS = std::make_shared<const GameURL>();
-    mksMoreAppsURL_ = mksCategoryPage(CATEGORY);
+    mksMoreAppsURL_ = categoryPage(c, CATEGORY);
     categoryArray.clear();
-    for (std::string_view key : cfg::kCategories) {
-        CategoryLinks links;
-        if (key == cfg::kFamilyCategory) links.PRX = std::string(cfg::kPortalFamilyPage);
-        else links.MKS = std::string(cfg::kGamesSite) + std::string(key) + "-games";
-        categoryArray.emplace_back(std::string(key), std::move(links));
+    for (const std::string& key : c.categories) {
+        CategoryLinks pages;
+        if (key == c.familyCategory) pages.PRX = c.familyPage;
+        else pages.MKS = categoryPage(c, key);
+        categoryArray.emplace_back(key, std::move(pages));
     }
 }
 
 void URLHandler::setPortal(const std::string& portalName) {
     PORTAL = portalName;
-    if (const cfg::PortalPages* p = pagesOf(portalName)) {
-        if (p->code == cfg::MKS) {
-            if (mksMoreAppsURL_.empty()) mksMoreAppsURL_ = mksCategoryPage(CATEGORY);
+    const links::Config& c = links::config();
+    if (auto p = c.portals.find(portalName); p != c.portals.end()) {
+        const links::PortalPages& pages = p->second;
+        if (portalName == "MKS") {
+            if (mksMoreAppsURL_.empty()) mksMoreAppsURL_ = categoryPage(c, CATEGORY);
             playmoregamesURL = mksMoreAppsURL_;
-        } else {
-            playmoregamesURL = p->moreApps;
+        } else if (pages.moreApps) {
+            playmoregamesURL = *pages.moreApps;
         }
-        mainsiteURL = p->mainSite;
-        if (p->download) addgamesURL = p->download;
-        if (p->social) FBURL = p->social;
+        if (pages.mainSite) mainsiteURL = *pages.mainSite;
+        if (pages.download) addgamesURL = *pages.download;
+        if (pages.social) FBURL = *pages.social;
     }
-    siteURL = std::string(cfg::kCompanySite);
+    siteURL = c.companySite;
     playmoregamesURLRequest = {playmoregamesURL};
     addmoreURLRequest = {addgamesURL};
     siteURLRequest = {siteURL};

@@ -3,6 +3,7 @@
 #include "art/Buttons.h"
 #include "art/Letters.h"
 #include "art/Paint.h"
+#include "art/Shapes.h"
 #include "menus/StarClip.h"
 #include "runtime/display/Shape.h"
 #include "shell/Yoppa.h"
@@ -18,8 +19,7 @@ constexpr std::array<std::string_view, 26> kTileClasses = {
     "Symbol131_1437", "Symbol132_1439",
 };
 
-// Each letter keeps one colour of the rainbow, so neighbours always differ.
-art::Rgb colourOf(int letter) { return art::kRainbow[static_cast<std::size_t>(letter) % art::kRainbow.size()]; }
+art::Rgb colourOf(int letter) { return art::letterColour(letter); }
 
 constexpr double kButtonW = 254, kButtonH = 110, kButtonY = -20;
 constexpr double kStarsY = 56, kStarStep = 26.5;
@@ -47,15 +47,7 @@ void LetterTile::drawCard() {
     auto card = rt::make<rt::Shape>();
     rt::Graphics& g = card->graphics;
     const double w = kWidth, h = kHeight;
-    // A soft shadow on the shelf, then a cream card with a rim in the letter's colour.
-    g.beginFill(art::palette::ink, 0.22);
-    g.drawRoundRect(-w / 2 + 5, -h / 2 + 9, w, h, 48);
-    g.endFill();
-    g.lineStyle(6, art::darker(colour, 0.15));
-    art::verticalFill(g, art::lighter(colour, 0.82), art::lighter(colour, 0.62), -h / 2, h / 2);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, 48);
-    g.endFill();
-    g.noLine();
+    art::drawLetterCard(g, colour, -w / 2, -h / 2, w, h, 48, 6);
     // The star shelf along the bottom.
     g.beginFill(art::palette::white, 0.7);
     g.drawRoundRect(-w / 2 + 12, kStarsY - 17, w - 24, 34, 34);

@@ -15,7 +15,6 @@
 #include "runtime/time/Tween.h"
 #include "shell/Yoppa.h"
 #include "sound/YPSoundController.h"
-#include "steps/framework/MainPannel.h"
 
 using SC = YPSoundController;
 using rt::TweenProp;
@@ -74,10 +73,7 @@ void YPSelectionScreen::buildArt() {
     next->y = kArrowsY;
     addChild(next);
 
-    auto corner = rt::make<MainPannel>();
-    corner->x = 10;
-    corner->y = 8;
-    addChild(corner);
+    addCorner();
 }
 
 Yoppa* YPSelectionScreen::root() const {

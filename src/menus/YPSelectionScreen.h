@@ -82,10 +82,6 @@ public:
 protected:
     // The panel's home button: the screen's own handling ends.
     void dropOwnHandlers() override { remove(); }
-    // The selection shows no character and leaves without a good-bye.
-    void parkCharacters() override {}
-    void showCharacter(std::string_view) override {}
-    bool characterAtEnd(std::string_view) const override { return false; }
 
 private:
     void onEnter();

@@ -29,9 +29,8 @@ YPSettingScreen::YPSettingScreen() : SideScreen("settings", art::Scene::Room) {
 }
 
 std::string_view YPSettingScreen::socialPage() {
-    for (const auto& pages : links::config::kPortalPages)
-        if (pages.code == links::config::MKS && pages.social) return pages.social;
-    return {};
+    // The maker's page on the social network of the parents' area's button.
+    return links::config().socialPage("Symbol72_751");
 }
 
 void YPSettingScreen::init() { listenForTaps(); }

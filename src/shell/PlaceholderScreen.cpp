@@ -6,6 +6,7 @@
 #include "art/Buttons.h"
 #include "art/Labels.h"
 #include "art/Paint.h"
+#include "art/Shapes.h"
 #include "runtime/display/Shape.h"
 #include "runtime/events/PointerEvent.h"
 #include "shell/Yoppa.h"
@@ -43,16 +44,7 @@ rt::Container* PlaceholderScreen::addPanel(double cx, double cy, double width, d
     panel->x = cx;
     panel->y = cy;
     auto card = rt::make<rt::Shape>();
-    rt::Graphics& g = card->graphics;
-    // A soft drop shadow, then the card with a darker rim.
-    g.beginFill(art::palette::ink, 0.25);
-    g.drawRoundRect(-width / 2 + 6, -height / 2 + 10, width, height, 56);
-    g.endFill();
-    art::outlineFor(g, colour, 5);
-    art::puffyFill(g, colour, {-width / 2, -height / 2, width, height});
-    g.drawRoundRect(-width / 2, -height / 2, width, height, 56);
-    g.endFill();
-    g.noLine();
+    art::drawCard(card->graphics, colour, width, height);
     panel->addChild(card);
     return page_->add(panel);
 }

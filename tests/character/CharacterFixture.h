@@ -19,6 +19,7 @@
 #include "runtime/time/Ticker.h"
 #include "shell/GameHost.h"
 #include "shell/Yoppa.h"
+#include "steps/framework/StepProfile.h"
 #include "sound/SoundAssetTable.h"
 #include "sound/YPSoundController.h"
 #include "support/Driver.h"
@@ -26,7 +27,12 @@
 namespace chartest {
 
 using character::Family;
-using character::HostKind;
+
+// The hosts the tests build: the ten steps by their profiles and the rabbit game.
+enum class HostKind { Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Rabbit };
+// 1..10 for the steps, 15 (its level) for the rabbit game.
+constexpr int stepNumber(HostKind k) { return k == HostKind::Rabbit ? 15 : static_cast<int>(k) + 1; }
+inline const StepProfile& profileOf(HostKind k) { return *stepProfile(stepNumber(k)); }
 
 class FakeLauncher : public rt::Clip, public GameHost {
 public:
@@ -47,7 +53,8 @@ struct HostLog {
 // A learning step: its frame handler runs the prompter, the end tests and the celebration.
 class TestStep : public rt::Clip, public LearningStepHost {
 public:
-    explicit TestStep(HostKind kind) : rt::Clip(1), LearningStepHost(*this, kind) {
+    explicit TestStep(HostKind kind)
+        : rt::Clip(1), LearningStepHost(*this, profileOf(kind).pimmi, profileOf(kind).host), kind_(kind) {
         name = "step";
         sub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) { onEnter(); });
     }
@@ -58,6 +65,7 @@ public:
         celebrationOnEnter();
     }
     void displayTxt() override { ++log.displayTxt; }
+    HostKind hostKind() const { return kind_; }
 
     bool endGame = false, canPick = true, canHit = true, runFrames = true;
     HostLog log;
@@ -74,13 +82,14 @@ protected:
     void pimmiClipEnded(Family f, const std::string& field) override { log.ended.emplace_back(f, field); }
 
 private:
+    HostKind kind_;
     rt::Subscription sub_;
 };
 
 // The whack-a-rabbit game: a host that is no learning step.
 class TestRabbit : public rt::Clip, public PimmiHost {
 public:
-    TestRabbit() : rt::Clip(1), PimmiHost(*this, HostKind::Rabbit) {
+    TestRabbit() : rt::Clip(1), PimmiHost(*this, miniGameProfile(stepNumber(HostKind::Rabbit))->pimmi) {
         name = "rabbit";
         sub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
             if (!isWaitingH) BabyReaction();

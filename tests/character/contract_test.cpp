@@ -28,7 +28,7 @@ protected:
 
 TEST_F(Contract, IdlePromptComesOnThe201stCountedFrameInEveryHost) {
     for (HostKind kind : kAllHosts) {
-        SCOPED_TRACE(character::stepNumber(kind));
+        SCOPED_TRACE(stepNumber(kind));
         PimmiHost& h = makeAny(kind);
         h.isWaitingH = false;
         tick(200);
@@ -107,7 +107,7 @@ TEST_F(Contract, WrongClipReplacesOnlyTheHostsRestingClips) {
         {HostKind::Rabbit, "pimmiComeOn", false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(character::stepNumber(c.kind)) + " over '" + c.onShow + "'");
+        SCOPED_TRACE(std::to_string(stepNumber(c.kind)) + " over '" + c.onShow + "'");
         PimmiHost& h = makeAny(c.kind);
         if (*c.onShow) {
             ASSERT_TRUE(h.showPimmi(c.onShow));
@@ -134,7 +134,7 @@ TEST_F(Contract, PraiseReplacesAWrongClipAndCutsItsVoiceOnlyInTheFindingSteps) {
                                                {HostKind::Step6, false},
                                                {HostKind::Rabbit, false}};
     for (auto [kind, cuts] : cases) {
-        SCOPED_TRACE(character::stepNumber(kind));
+        SCOPED_TRACE(stepNumber(kind));
         PimmiHost& h = makeAny(kind);
         h.isWaitingH = false;
         const std::size_t mark = logMark();
@@ -194,7 +194,7 @@ TEST_F(Contract, AClipsEndBringsPimmiBackAsTheHostTableSays) {
         {HostKind::Rabbit, "pimmiNo", false, "pimmiNormal", false, Family::Wrong},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(character::stepNumber(c.kind)) + " " + c.clip);
+        SCOPED_TRACE(std::to_string(stepNumber(c.kind)) + " " + c.clip);
         PimmiHost& h = makeAny(c.kind);
         ASSERT_TRUE(h.showPimmi(c.clip));
         h.isWaitingH = c.waiting;
@@ -235,7 +235,7 @@ TEST_F(Contract, ParkAllStopsOnlyTheClipsOnShow) {
 
 TEST_F(Contract, HostsKeepOneInstanceOfEveryClipOfTheirLists) {
     for (HostKind kind : kAllHosts) {
-        SCOPED_TRACE(character::stepNumber(kind));
+        SCOPED_TRACE(stepNumber(kind));
         PimmiHost& h = makeAny(kind);
         const auto& row = h.hostRow();
         std::size_t expected = 1;  // PimmiNormal

@@ -213,6 +213,7 @@ TEST_F(PlaceholderFlow, ParentsAreaResetsProgressAndKeepsResumeStepsInRange) {
     EXPECT_EQ(Yoppa::S.CURRENT_LEVEL[25], 3);
 
     ASSERT_TRUE(tapOn("opt2"));
+    step(6);  // the option applies once the lock panel has faded out
     EXPECT_EQ(Yoppa::S.AGE_SELECTION, "fourTOfive");
     EXPECT_TRUE(Yoppa::S.First_Time);
 

@@ -1,17 +1,14 @@
 #include "steps/framework/CharacterStep.h"
 
-#include "steps/framework/PimmiGoodBye.h"
-
 CharacterStep::CharacterStep(int step, int totalFrames)
-    : LearningStep(step, totalFrames), LearningStepHost(*this, character::stepKind(step)) {}
+    : LearningStep(step, totalFrames), LearningStepHost(*this, profile.pimmi, profile.host), StepPlay(*this, *this) {}
 
-void CharacterStep::initCharacters() {
-    initPimmiHolder();
-    addPimmiFamilies();
-    if (!pimmi("pimmiGoodBye")) addPimmi("pimmiGoodBye", rt::make<PimmiGoodBye>());
+void CharacterStep::init() {
+    takeLetter();
+    if (profile.rule.savesResumeLevel) saveCurrentLevel();
+    refillConfettieArray();
+    buildPlay();
 }
-
-bool CharacterStep::characterAtEnd(std::string_view field) const { return currentBaby == field && hasEnded(field); }
 
 void CharacterStep::onDown(rt::PointerEvent& e) {
     const std::string name = e.targetName();
@@ -26,8 +23,7 @@ void CharacterStep::onDown(rt::PointerEvent& e) {
 void CharacterStep::onEnter(rt::Event& e) {
     (void)e;
     if (goodByeFrame()) return;
-    // Step 10 prompts only while its balloons take touches.
-    const bool prompts = !isWaitingH && (stepNumber != 10 || canPick);
+    const bool prompts = !isWaitingH && (!profile.rule.promptsWhilePicking || canPick);
     if (prompts) BabyReaction();
     pimmiEndTests();
     stepFrame();

@@ -5,7 +5,7 @@
 #include "progress/GameData.h"
 #include "progress/StarData.h"
 #include "shell/Yoppa.h"
-#include "steps/framework/StepRules.h"
+#include "steps/framework/StepProfile.h"
 
 namespace {
 
@@ -55,8 +55,9 @@ void nextPhenomenon(Yoppa& root, const std::string& letterCode, int step) {
 }
 
 void finishStep(Yoppa& root, const std::string& letterCode, int step) {
-    const StepRule* rule = stepRule(step);
-    if (letterIndex(letterCode) < 0 || !rule || step == 10) return;
+    const StepProfile* profile = stepProfile(step);
+    if (letterIndex(letterCode) < 0 || !profile || profile->rule.endsWithReward) return;
+    const StepRule* rule = &profile->rule;
     RootStatics& S = Yoppa::S;
     if (rule->clearsWord) S.OBJ_STR = "";
     if (rule->countsDotGame) ++S.dotToDot_cntr;

@@ -1,13 +1,24 @@
 #include "steps/framework/LearningStep.h"
 
+#include <cassert>
+
 #include "shell/Yoppa.h"
 #include "steps/framework/EndOfStep.h"
-#include "steps/framework/StepRules.h"
 #include "steps/framework/StepSounds.h"
 
+namespace {
+
+const StepProfile& profileOf(int step) {
+    const StepProfile* p = stepProfile(step);
+    assert(p && "a learning step is 1..10");
+    return p ? *p : kStepProfiles[0];
+}
+
+}  // namespace
+
 LearningStep::LearningStep(int step, int totalFrames)
-    : YPStep(totalFrames), PannelHost(*this, Kind::Step), stepNumber(step) {
-    if (const StepRule* rule = stepRule(step)) balloonsAfterClose = rule->balloonsAfterClose;
+    : YPStep(totalFrames), PannelHost(*this, Kind::Step), profile(profileOf(step)), stepNumber(profile.level.level) {
+    balloonsAfterClose = profile.rule.balloonsAfterClose;
 }
 
 Yoppa* LearningStep::hostingRoot() const {
@@ -34,7 +45,7 @@ void LearningStep::nextPhenomenon() {
 
 void LearningStep::randomLevels() {
     Yoppa* root = hostingRoot();
-    if (!root || stepNumber == 10) return;
+    if (!root || profile.rule.endsWithReward) return;
     finishStep(*root, currentPhase100, stepNumber);
 }
 
@@ -42,12 +53,17 @@ void LearningStep::saveCurrentLevel() { saveResumeStep(currentPhase100); }
 
 void LearningStep::finishedPhase() {
     Yoppa* root = hostingRoot();
-    if (!root || stepNumber != 10) return;
+    if (!root || !profile.rule.endsWithReward) return;
     finishStep10(*root, currentPhase100);
 }
 
 void LearningStep::showRewardScreen() {
     if (Yoppa* root = hostingRoot()) ::showRewardScreen(*root, currentPhase100);
+}
+
+void LearningStep::celebrationOver() {
+    if (profile.rule.endsWithReward) finishedPhase();
+    else randomLevels();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -61,21 +77,18 @@ void LearningStep::removeAllTweenListener() {
 }
 
 void LearningStep::leavePressed(bool home) {
-    const StepRule* rule = stepRule(stepNumber);
-    if (!home && rule && rule->starAnimAtPress) showStarAnimF();
+    if (!home && profile.rule.starAnimAtPress) showStarAnimF();
 }
 
 void LearningStep::goodByeStarted(bool home) {
     (void)home;
     removeAllTween();
-    const StepRule* rule = stepRule(stepNumber);
-    if (rule && rule->restoresLetter) Yoppa::S.PHASE_OF_GAME = currentPhase100;
+    if (profile.rule.restoresLetter) Yoppa::S.PHASE_OF_GAME = currentPhase100;
 }
 
 void LearningStep::goodByeEnded(bool home) {
     // No more input while the next screen comes in.
     mouseChildren = false;
-    const StepRule* rule = stepRule(stepNumber);
-    if (rule && rule->levelOneAfterGoodBye) Yoppa::S.currentLevel = 1;
-    if (!home && rule && !rule->starAnimAtPress) showStarAnimF();
+    if (profile.rule.levelOneAfterGoodBye) Yoppa::S.currentLevel = 1;
+    if (!home && !profile.rule.starAnimAtPress) showStarAnimF();
 }

@@ -2,20 +2,17 @@
 #include <string>
 
 #include "steps/framework/PannelHost.h"
+#include "steps/framework/StepProfile.h"
 #include "steps/framework/YPStep.h"
 
 class Yoppa;
 
 // The base of the learning steps YPStep1 .. YPStep10: the step's letter, the end of the
-// step (one implementation for all ten) and the steps' side of the panel protocol. The
-// step number N picks the differences between the steps (StepRules.h).
-//
-// A step class adds its character player (the character contract) and connects it through
-// PannelHost's parkCharacters, showCharacter and characterAtEnd; its onDown starts with
-// pannelPress, its onEnter with goodByeFrame. A press on a celebration balloon reaches it
-// through celebrationPress, in the order the step's rule gives.
+// step (one implementation for all ten) and the steps' side of the panel protocol, each
+// as the step's profile says. A step class derives from CharacterStep, which adds Pimmi.
 class LearningStep : public YPStep, public PannelHost {
 public:
+    const StepProfile& profile;
     const int stepNumber;
     // The letter code the step took from PHASE_OF_GAME at its start; every end-of-step member
     // works on it, never on PHASE_OF_GAME, which some steps change while they run.
@@ -27,16 +24,19 @@ public:
     // ---- End of the step
     void getStar();
     void showStarAnimF();
-    // Steps 1 to 9.
     void setNextLevel();
     void nextPhenomenon();
-    // The end of steps 1 to 9, when the celebration is over; nothing unless hosted, so a
-    // second call after the teardown does nothing.
+    // The end of a step that leads to the next one, when the celebration is over; nothing
+    // unless hosted (so a second call after the teardown does nothing) or when the profile
+    // ends with the reward screen.
     void randomLevels();
-    // Step 10: at its start; at its end (nothing unless hosted); the reward screen part.
+    // The resume level, at the start of a step whose profile saves it.
     void saveCurrentLevel();
+    // The end of a step whose profile ends with the reward screen; nothing unless hosted.
     void finishedPhase();
     void showRewardScreen();
+    // The celebration is over: finishedPhase or randomLevels, as the profile says.
+    void celebrationOver();
 
     // Stops the step's running tween and drops its finish handlers; the step's own class
     // knows them. Called when the child leaves by the panel and at the teardown.
@@ -46,6 +46,7 @@ public:
     void removeAllTweenListener() override;
 
 protected:
+    // `step` is 1..10; its profile is kStepProfiles' row.
     explicit LearningStep(int step, int totalFrames = 1);
 
     // The first thing of init: currentPhase100 from PHASE_OF_GAME.

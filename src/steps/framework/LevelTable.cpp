@@ -3,15 +3,23 @@
 #include <array>
 #include <utility>
 
+#include "steps/framework/StepProfile.h"
+
 namespace {
 
-std::array<LevelRegistry::Factory, kLevelTable.size()>& factories() {
+std::array<LevelRegistry::Factory, kLevelCount>& factories() {
     // Built at first use, so registrations from other files' static objects find it.
-    static std::array<LevelRegistry::Factory, kLevelTable.size()> table;
+    static std::array<LevelRegistry::Factory, kLevelCount> table;
     return table;
 }
 
 }  // namespace
+
+const LevelRow* levelRow(int level) {
+    if (const StepProfile* step = stepProfile(level)) return &step->level;
+    if (const MiniGameProfile* game = miniGameProfile(level)) return &game->level;
+    return nullptr;
+}
 
 LevelRegistry::Factory LevelRegistry::set(int level, Factory factory) {
     if (!levelRow(level)) return {};

@@ -1,17 +1,31 @@
 #pragma once
-#include "steps/framework/GoodByeHolder.h"
+#include "character/PimmiHost.h"
 #include "steps/framework/PannelHost.h"
+#include "steps/framework/StepPlay.h"
+#include "steps/framework/StepProfile.h"
 #include "steps/framework/YPStep.h"
 
-// The shell of a mini-game (levels 11-19): the panel protocol of the mini-games and Pimmi
-// at rest and waving good-bye. The game calls pannelPress first in its onDown and
-// goodByeFrame first in its onEnter. (The rabbit game, which shows Pimmi's reactions, makes
-// its own shell from YPStep, PannelHost and the character player.)
-class MiniGameStep : public YPStep, public PannelHost, public GoodByeHolder {
-protected:
-    explicit MiniGameStep(int totalFrames = 1) : YPStep(totalFrames), PannelHost(*this, Kind::MiniGame) {}
+// The base of every mini-game (levels 11-19): the panel protocol of the mini-games and Pimmi
+// at rest and waving good-bye, or also reacting and prompting when the profile says so.
+//
+// A new mini-game writes its profile row in steps/framework/StepProfile.h
+// (kMiniGameProfiles), its class in src/minigames/ deriving from MiniGameStep and passing
+// its level, one LevelRegistry::Entry at namespace scope in its .cpp, and the hooks of
+// StepPlay (StepPlay.h) it needs.
+//
+// The start (init) runs stepArt(); Pimmi's holder, PimmiNormal (and the families of a
+// reacting game) and her good-bye; stepCharacters() (default: PimmiNormal shown); the corner
+// button, raised; stepStart(). Each frame: the good-bye's end; a reacting game's idle
+// prompter and end tests; stepFrame(). A press: the panel, then stepDown().
+class MiniGameStep : public YPStep, public PannelHost, public PimmiHost, public StepPlay {
+public:
+    const MiniGameProfile& profile;
 
-    void parkCharacters() override { parkClips(*this); }
-    void showCharacter(std::string_view field) override { showClip(field); }
-    bool characterAtEnd(std::string_view field) const override { return clipAtEnd(field); }
+    void init() final;
+    void onDown(rt::PointerEvent& e) final;
+    void onEnter(rt::Event& e) final;
+
+protected:
+    // `level` is 11..19; its profile is kMiniGameProfiles' row.
+    explicit MiniGameStep(int level, int totalFrames = 1);
 };

@@ -1,13 +1,34 @@
 #include "steps/framework/PannelHost.h"
 
+#include "character/CharacterHolder.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
+#include "steps/framework/MainPannel.h"
 #include "steps/framework/Pannel.h"
+#include "steps/framework/PimmiGoodBye.h"
 #include "steps/framework/StepSounds.h"
 
 PannelHost::PannelHost(rt::Container& self, Kind kind) : self_(self), kind_(kind) {}
 
 PannelHost::~PannelHost() = default;
+
+CharacterHolder* PannelHost::characterHolder() const { return dynamic_cast<CharacterHolder*>(&self_); }
+
+void PannelHost::parkCharacters() {
+    if (CharacterHolder* holder = characterHolder()) holder->parkAll();
+}
+
+void PannelHost::addGoodBye() {
+    CharacterHolder* holder = characterHolder();
+    if (holder && !holder->pimmi("pimmiGoodBye")) holder->addPimmi("pimmiGoodBye", rt::make<PimmiGoodBye>());
+}
+
+void PannelHost::addCorner() {
+    auto corner = rt::make<MainPannel>();
+    corner->x = kCornerX;
+    corner->y = kCornerY;
+    self_.addChild(corner);
+}
 
 Yoppa* PannelHost::pannelRoot() const {
     const bool hosted = kind_ == Kind::Step || kind_ == Kind::MiniGame;
@@ -100,7 +121,7 @@ void PannelHost::leave(bool home) {
     leavePressed(home);
     stepSound::stopAllEffects();
     stepSound::play(SoundIds::SOUND_SELECTION);
-    showCharacter("pimmiGoodBye");
+    if (CharacterHolder* holder = characterHolder()) holder->showPimmi("pimmiGoodBye");
     // The back key waits until the next screen is up.
     if (kind_ == Kind::Toy) Yoppa::S.transitionIsPlaying = true;
     goodByeStarted(home);
@@ -223,10 +244,11 @@ bool PannelHost::rewardPress(const std::string& name) {
 // Frame handler
 
 bool PannelHost::goodByeFrame() {
-    if (!characterAtEnd("pimmiGoodBye")) return false;
+    CharacterHolder* holder = characterHolder();
+    if (!holder || !holder->shownAtEnd("pimmiGoodBye")) return false;
     const bool home = homeClicked;
     // The toy scene starts its own closing pose instead.
-    if (kind_ != Kind::Toy) showCharacter("pimmiNormal");
+    if (kind_ != Kind::Toy) holder->showPimmi("pimmiNormal");
     goodByeEnded(home);
     if (kind_ == Kind::Boat || kind_ == Kind::Toy) dropOwnHandlers();
     if (Yoppa* root = pannelRoot()) {

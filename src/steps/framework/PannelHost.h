@@ -5,6 +5,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 
+class CharacterHolder;
 class Pannel;
 class Yoppa;
 
@@ -15,7 +16,9 @@ class Yoppa;
 // the panel's cases of the host's pointer press (pannelPress), and the leaving through
 // Pimmi's good-bye, whose end the host's frame handler tests (goodByeFrame).
 //
-// The host class derives from a display container and from this, passing itself.
+// The host class derives from a display container and from this, passing itself; when it
+// shows Pimmi it also derives from CharacterHolder (or PimmiHost), which the protocol uses
+// for the good-bye.
 class PannelHost {
 public:
     enum class Kind { Step, MiniGame, Selection, Reward, Boat, Toy };
@@ -45,6 +48,10 @@ public:
     // Home or selection was pressed: the host is on its way out.
     bool leaving() const { return homeClicked || selectionClicked; }
 
+    // Adds the corner button "pannelBtn" (MainPannel) at its place, on top.
+    void addCorner();
+    // Keeps Pimmi's good-bye (PimmiGoodBye) in the host's holder, unless it has one.
+    void addGoodBye();
     // Brings the corner button and an open panel back above content added later.
     void raisePannel();
 
@@ -63,6 +70,8 @@ public:
     bool canPick = true;                 // the host's own elements take touches
     bool blockAchievements = false;      // the gift button is ignored
 
+    static constexpr double kCornerX = 10;
+    static constexpr double kCornerY = 8;
     static constexpr double kPannelX = 15.4;
     static constexpr double kPannelY = 12.35;
     static constexpr double kDimAlpha = 0.3;
@@ -71,16 +80,11 @@ protected:
     PannelHost(rt::Container& self, Kind kind);
     virtual ~PannelHost();
 
-    // ---- The host's character holder, which the host keeps: its clips in
-    // pimmiArray, one on show in pimmiMC, named in currentBaby. Hosts of Pimmi's reactions
-    // forward these to their character player; the others can use GoodByeHolder.
-    // Every character clip that is in the host's tree goes to frame 1 and stops.
-    virtual void parkCharacters() = 0;
-    // The swap: the clip kept under `field` ("pimmiGoodBye", "pimmiNormal") is shown from
-    // frame 2 and named in currentBaby.
-    virtual void showCharacter(std::string_view field) = 0;
-    // The clip on show is the one kept under `field` and stands on its last frame.
-    virtual bool characterAtEnd(std::string_view field) const = 0;
+    // The host's character holder (the host derives from CharacterHolder), or null for a
+    // host without Pimmi.
+    CharacterHolder* characterHolder() const;
+    // Every character clip of the holder that is in the host's tree goes to frame 1 and stops.
+    void parkCharacters();
 
     // ---- What single hosts add to the shared protocol
     // Home or selection pressed, after the clips were parked and before the effects stop.

@@ -9,7 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/time/Tween.h"
 #include "shell/Yoppa.h"
-#include "steps/framework/GoodByeHolder.h"
+#include "character/CharacterHolder.h"
 #include "steps/framework/LearningStep.h"
 #include "steps/framework/MainPannel.h"
 #include "steps/framework/MiniGameStep.h"
@@ -49,34 +49,25 @@ struct HookLog {
 // What every stand-in host shows: a stage-wide "clickArea", the element "gameElement",
 // the corner button, Pimmi's holder at rest and a second character clip "pimmiOther" that
 // plays outside the holder.
-inline void dressHost(rt::Container& host, GoodByeHolder& pimmi) {
+inline void dressHost(rt::Container& host, CharacterHolder& pimmi) {
     host.addChild(box("clickArea", 0, 0, 800, 480));
     host.addChild(box("gameElement", 350, 250, 100, 100));
-    auto holder = rt::make<rt::Clip>(1);
-    holder->name = "pimmiMC";
-    holder->stop();
-    holder->x = 98.8;
-    holder->y = 440;
-    pimmi.pimmiMC = holder;
-    host.addChild(holder);
-    pimmi.pimmiNormal = playingClip("pimmiNormal");
-    pimmi.pimmiGoodBye = rt::make<PimmiGoodBye>();
+    pimmi.initPimmiHolder();
+    pimmi.addPimmi("pimmiNormal", playingClip("pimmiNormal"));
+    pimmi.addPimmi("pimmiGoodBye", rt::make<PimmiGoodBye>());
     auto other = playingClip("pimmiOther");
     other->x = 600;
     host.addChild(other);
-    pimmi.pimmiArray = {pimmi.pimmiNormal, pimmi.pimmiGoodBye, other};
-    pimmi.showClip("pimmiNormal");
-    auto corner = rt::make<MainPannel>();
-    corner->x = 10;
-    corner->y = 8;
-    host.addChild(corner);
+    pimmi.addPimmi("pimmiOther", other);
+    pimmi.showNormal();
+    if (auto* panelHost = dynamic_cast<PannelHost*>(&host)) panelHost->addCorner();
 }
 
-inline rt::Clip* otherClip(const GoodByeHolder& pimmi) { return pimmi.pimmiArray.back().get(); }
+inline rt::Clip* otherClip(const CharacterHolder& pimmi) { return pimmi.pimmi("pimmiOther"); }
 
-class TestStep : public LearningStep, public GoodByeHolder {
+class TestStep : public LearningStep, public CharacterHolder {
 public:
-    explicit TestStep(int step) : LearningStep(step, 2) {
+    explicit TestStep(int step) : LearningStep(step, 2), CharacterHolder(static_cast<rt::Container&>(*this)) {
         name = "test" + std::to_string(step);
         stop();
     }
@@ -97,7 +88,7 @@ public:
         frameAtInit = currentFrame();
         playingAtInit = isPlaying();
         takeLetter();
-        if (stepNumber == 10) saveCurrentLevel();
+        if (profile.rule.savesResumeLevel) saveCurrentLevel();
         dressHost(*this, *this);
     }
     void onDown(rt::PointerEvent& e) override {
@@ -115,11 +106,7 @@ public:
         if (goodByeFrame()) return;
         if (endOnNextFrame) {
             endOnNextFrame = false;
-            if (stepNumber == 10) {
-                finishedPhase();
-            } else {
-                randomLevels();
-            }
+            celebrationOver();
             ++afterEnd;
         }
     }
@@ -140,46 +127,44 @@ public:
         ++log.removed;
         LearningStep::removePannel();
     }
-
-protected:
-    void parkCharacters() override { parkClips(*this); }
-    void showCharacter(std::string_view field) override { showClip(field); }
-    bool characterAtEnd(std::string_view field) const override { return clipAtEnd(field); }
 };
 
 class TestMiniGame : public MiniGameStep {
 public:
-    explicit TestMiniGame(int level) : level(level) {
+    explicit TestMiniGame(int level) : MiniGameStep(level), level(level) {
         name = "testMini" + std::to_string(level);
         stop();
     }
     const int level;
     HookLog log;
 
-    void init() override {
-        ++log.init;
-        dressHost(*this, *this);
-    }
-    void onDown(rt::PointerEvent& e) override {
-        ++log.down;
-        if (pannelPress(e.targetName())) return;
-        log.ownPresses.push_back(e.targetName());
-    }
-    void onEnter(rt::Event&) override {
-        ++log.enter;
-        goodByeFrame();
-    }
     void activateBtn() override {
         ++log.activate;
         MiniGameStep::activateBtn();
     }
+
+protected:
+    void stepArt() override {
+        ++log.init;
+        addChild(box("clickArea", 0, 0, 800, 480));
+        addChild(box("gameElement", 350, 250, 100, 100));
+    }
+    void stepCharacters() override {
+        auto other = playingClip("pimmiOther");
+        other->x = 600;
+        addChild(other);
+        addPimmi("pimmiOther", other);
+        showNormal();
+    }
+    void stepDown(rt::PointerEvent& e) override { log.ownPresses.push_back(e.targetName()); }
+    void stepFrame() override { ++log.enter; }
 };
 
 // A panel host that is a child of the root: the letter selection, the reward screen, the
 // boat scene or a toy scene, as far as the panel protocol goes.
-class TestScene : public rt::Clip, public PannelHost, public GoodByeHolder {
+class TestScene : public rt::Clip, public PannelHost, public CharacterHolder {
 public:
-    explicit TestScene(Kind kind) : rt::Clip(1), PannelHost(*this, kind) {
+    explicit TestScene(Kind kind) : rt::Clip(1), PannelHost(*this, kind), CharacterHolder(static_cast<rt::Container&>(*this)) {
         name = "testScene";
         stop();
         dressHost(*this, *this);
@@ -199,9 +184,6 @@ public:
     }
 
 protected:
-    void parkCharacters() override { parkClips(*this); }
-    void showCharacter(std::string_view field) override { showClip(field); }
-    bool characterAtEnd(std::string_view field) const override { return clipAtEnd(field); }
     void dropOwnHandlers() override { ++log.dropped; }
     void goodByeEnded(bool) override {
         // The toy scene starts its closing pose without showing it.

@@ -105,7 +105,7 @@ TEST_F(Panel, ExitsEndInTheRootCallOnTheGoodByesLastFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PannelHost* host = nullptr;
-        GoodByeHolder* pimmi = nullptr;
+        CharacterHolder* pimmi = nullptr;
         rt::Ref<TestScene> scene;
         rt::Ref<rt::Clip> toyClip;
         rt::Ref<rt::Clip> keep;  // the host outlives its teardown for the checks below
@@ -136,7 +136,7 @@ TEST_F(Panel, ExitsEndInTheRootCallOnTheGoodByesLastFrame) {
                 break;
         }
         openPanel(*host);
-        rt::Ref<rt::Clip> bye = pimmi->pimmiGoodBye;
+        rt::Ref<rt::Clip> bye(pimmi->pimmi("pimmiGoodBye"));
         rt::Ref<rt::Clip> other(test_steps::otherClip(*pimmi));
         const int selections = Yoppa::S.SelectionCntr;
         const std::string state = root->GameState;

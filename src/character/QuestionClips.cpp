@@ -1,0 +1,29 @@
+#include "character/QuestionClips.h"
+
+#include "character/HostLookup.h"
+#include "character/QuestionVoices.h"
+#include "character/TalkClips.h"
+#include "shell/Yoppa.h"
+#include "sound/SoundIds.h"
+
+PimmiTalk15::PimmiTalk15() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 28)) {
+    name = "PimmiTalk15";
+    addFrameScript(2, [] { character::playSound(SoundIds::SOUND_STEP2VERYFIRSTSOUND); });
+}
+
+QuestionClip::QuestionClip() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 44)) {
+    addFrameScript(2, [this] { ask(); });
+}
+
+void QuestionClip::ask() {
+    lastVoice_ = -1;
+    const std::string& letter = Yoppa::S.QUESTION_NAME;
+    if (!character::questionVoiceRow(letter)) return;
+    if (Yoppa::S.GAME_IN_CAPITAL) {
+        lastVoice_ = character::questionVoice(letter, true);
+    } else {
+        rndmVO = Yoppa::randomRange(1, 3);
+        lastVoice_ = character::questionVoice(letter, false, rndmVO);
+    }
+    character::playSound(lastVoice_);
+}

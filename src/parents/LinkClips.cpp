@@ -1,0 +1,195 @@
+#include "parents/LinkClips.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "art/Buttons.h"
+#include "art/Labels.h"
+#include "art/Paint.h"
+#include "art/Pictures.h"
+#include "art/Shapes.h"
+#include "links/LinkConfig.h"
+#include "links/URLHandler.h"
+#include "runtime/core/Context.h"
+#include "runtime/display/Shape.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/system/Services.h"
+
+namespace pal = art::palette;
+
+namespace {
+
+constexpr double kTileW = 180, kTileH = 150;
+
+rt::Ref<rt::Shape> card(art::Rgb colour, double w, double h) {
+    auto s = rt::make<rt::Shape>();
+    art::drawCard(s->graphics, colour, w, h, 18, 4);
+    return s;
+}
+
+template <class F>
+rt::Subscription onTap(rt::Clip* clip, F handler) {
+    rt::WeakRef<rt::Clip> self(clip);
+    return clip->addEventListener(rt::PointerEvent::CLICK, [self, handler](rt::Event&) {
+        if (self.get()) handler();
+    }, {.owner = clip});
+}
+
+void openPage(const std::string& address) {
+    if (address.empty()) return;
+    if (auto* c = rt::Context::currentOrNull()) c->browser().open(address);
+}
+
+// A generic logo for each kind of social page, drawn in a round badge.
+void drawLogo(rt::Graphics& g, int kind) {
+    constexpr art::Rgb colours[] = {pal::red, pal::sky, pal::blue, pal::violet, pal::magenta};
+    const art::Rgb c = colours[kind];
+    art::outlineFor(g, c, 4);
+    art::puffyFill(g, c, {-38, -38, 76, 76});
+    g.drawCircle(0, 0, 38);
+    g.endFill();
+    g.noLine();
+    g.beginFill(pal::white);
+    switch (kind) {
+        case 0:  // a screen with a play mark
+            g.drawRoundRect(-24, -17, 48, 34, 14);
+            g.endFill();
+            g.beginFill(c);
+            g.drawPolygon({{-7, -10}, {-7, 10}, {11, 0}});
+            break;
+        case 1:  // a speech bubble
+            g.drawEllipse(-24, -19, 48, 32);
+            g.endFill();
+            g.beginFill(pal::white);
+            g.drawPolygon({{-10, 8}, {-18, 22}, {2, 11}});
+            break;
+        case 2:  // two friends
+            g.drawCircle(-10, -10, 9);
+            g.drawCircle(12, -8, 8);
+            g.drawRoundRect(-24, 2, 26, 20, 12);
+            g.drawRoundRect(1, 3, 22, 18, 10);
+            break;
+        case 3:  // a heart
+            g.drawCircle(-9, -7, 11);
+            g.drawCircle(9, -7, 11);
+            g.drawPolygon({{-19, -2}, {19, -2}, {0, 21}});
+            break;
+        default:  // a pin
+            g.drawCircle(0, -8, 14);
+            g.endFill();
+            g.lineStyle(5, pal::white);
+            g.moveTo(0, 4);
+            g.lineTo(0, 24);
+            g.noLine();
+            return;
+    }
+    g.endFill();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+RelatedAppLink::RelatedAppLink(int app, std::string title, std::string_view picture, unsigned colour)
+    : rt::Clip(1), app_(app) {
+    auto button = rt::make<rt::Container>();
+    button->name = "btnGame1";
+    button->mouseChildren = false;
+    button->addChild(card(colour, kTileW, kTileH));
+    auto pic = art::picture(picture, 84);
+    pic->y = -18;
+    button->addChild(pic);
+    auto t = art::label(std::move(title), 18, pal::ink, kTileW - 20);
+    t->y = 24;
+    button->addChild(t);
+    addChild(button);
+    stop();
+    addFrameScript(1, [this] {
+        if (!tap_.active()) tap_ = onTap(this, [this] { onIMGClick(); });
+    });
+}
+
+void RelatedAppLink::onIMGClick() {
+    const std::string& title = links::config().relatedApp(app_);
+    if (app_ > 0 && !title.empty()) URLHandler::getGameLink(title);
+}
+
+link1_720::link1_720() : RelatedAppLink(1, "Number Friends", "zero", pal::yellow) { name = "link1_720"; }
+link4_730::link4_730() : RelatedAppLink(2, "Shapes and Colours", "rainbow", pal::sky) { name = "link4_730"; }
+link3copy_733::link3copy_733() : RelatedAppLink(3, "Animal Sounds", "cow", pal::lime) { name = "link3copy_733"; }
+link2copy_736::link2copy_736() : RelatedAppLink(4, "First Words", "apple", pal::pink) { name = "link2copy_736"; }
+link3copy2_739::link3copy2_739() : RelatedAppLink(5, "Colouring Book", "pencil", pal::orange) { name = "link3copy2_739"; }
+link2copy2_724::link2copy2_724() : RelatedAppLink(0, "More soon!", "star", pal::grey) { name = "link2copy2_724"; }
+
+// ---------------------------------------------------------------------------------------------
+
+RATEUS_755::RATEUS_755() : rt::Clip(kFrames) {
+    name = "RATEUS_755";
+    for (int i = 0; i < 5; ++i) {
+        auto s = art::star(26, true, pal::gold);
+        s->name = "star" + std::to_string(i + 1);
+        s->x = (i - 2) * 62;
+        s->y = -70;
+        addChild(s);
+    }
+    auto b = art::labelButton("rateUsBtn", "Rate us", pal::green, 240, 84);
+    b->y = 26;
+    addChild(b);
+    // Each pass through frame 2 registers the same handler again, which changes nothing.
+    addFrameScript(2, [this] {
+        if (!tap_.active()) tap_ = onTap(this, [this] { onIMGClick(); });
+    });
+}
+
+void RATEUS_755::onIMGClick() { URLHandler::getGameLink(links::config().thisApp); }
+
+void RATEUS_755::poseFrame(int frame) {
+    // The stars pulse one after another.
+    for (int i = 0; i < 5; ++i) {
+        rt::DisplayObject* s = getChildByName("star" + std::to_string(i + 1));
+        const double phase = 2 * std::numbers::pi * (frame - 1 - i * 4) / kFrames;
+        s->scaleX = s->scaleY = 1 + 0.18 * std::max(0.0, std::sin(phase));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+SocialLogo::SocialLogo(std::string className, Kind kind) : rt::Clip(2), className_(std::move(className)) {
+    name = className_;
+    auto logo = rt::make<rt::Shape>();
+    drawLogo(logo->graphics, static_cast<int>(kind));
+    addChild(logo);
+    addFrameScript(2, [this] {
+        stop();
+        if (!tap_.active()) tap_ = onTap(this, [this] { onIMGClick(); });
+    });
+}
+
+void SocialLogo::onIMGClick() { openPage(links::config().socialPage(className_)); }
+
+Symbol68_745::Symbol68_745() : SocialLogo("Symbol68_745", Kind::Video) {}
+Symbol69_747::Symbol69_747() : SocialLogo("Symbol69_747", Kind::Microblog) {}
+Symbol71_749::Symbol71_749() : SocialLogo("Symbol71_749", Kind::Network) {}
+Symbol72_751::Symbol72_751() : SocialLogo("Symbol72_751", Kind::Friends) {}
+Symbol73_753::Symbol73_753() : SocialLogo("Symbol73_753", Kind::Pinboard) {}
+
+// ---------------------------------------------------------------------------------------------
+
+QuendoEntertainment_660::QuendoEntertainment_660() : rt::Clip(1) {
+    name = "QuendoEntertainment_660";
+    addChild(card(pal::white, 300, 110));
+    auto heart = rt::make<rt::Shape>();
+    drawLogo(heart->graphics, 3);
+    heart->x = -100;
+    heart->scaleX = heart->scaleY = 0.8;
+    addChild(heart);
+    auto t = art::label("Quendo Entertainment", 22, pal::ink, 180);
+    t->x = 36;
+    t->y = -28;
+    addChild(t);
+    stop();
+    addFrameScript(1, [this] {
+        buttonMode = true;
+        mouseChildren = false;
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "steps/finding/LetterFindingStep.h"
+
+// Step 4: find the capital letter.
+class YPStep4 : public LetterFindingStep {
+public:
+    YPStep4() : LetterFindingStep(kCapitalForm) {}
+};
+
+// Step 7: find the small letter.
+class YPStep7 : public LetterFindingStep {
+public:
+    YPStep7() : LetterFindingStep(kSmallForm) {}
+};

@@ -1,0 +1,147 @@
+#pragma once
+#include <array>
+
+#include "character/HostTable.h"
+#include "steps/framework/LevelTable.h"
+
+// One row per level: everything the framework does differently for one step or mini-game.
+// A new step or mini-game changes its own row here and writes its class (see CharacterStep.h
+// and MiniGameStep.h); no other part of the framework tests a level number.
+
+// What a learning step does in its own way in the shared end of the step and the leaving
+// through the panel.
+struct StepRule {
+    bool clearsWord = false;            // the end clears the root's OBJ_STR first
+    bool countsDotGame = false;         // the end adds 1 to dotToDot_cntr first
+    bool restoresLetter = false;        // PHASE_OF_GAME back to the step's letter at the end and when
+                                        // leaving by the panel (the question rounds change it)
+    bool starAnimAtPress = false;       // showStarAnimF at the selection press, not at the good-bye's end
+    bool levelOneAfterGoodBye = false;  // currentLevel = 1 when the good-bye ends
+    bool balloonsAfterClose = false;    // celebration balloons after the panel-closing case, not before
+    bool savesResumeLevel = false;      // init saves the letter's resume level (saveCurrentLevel)
+    bool endsWithReward = false;        // the celebration's end is finishedPhase (the reward screen),
+                                        // not randomLevels (the next step)
+    bool promptsWhilePicking = false;   // the idle prompter runs only while canPick is set
+};
+
+struct StepProfile {
+    LevelRow level;
+    StepRule rule;
+    character::HostRow pimmi;        // Pimmi's families, end tests and clip scale
+    character::StepHostRule host;    // the celebration, the tap splash, the written word
+};
+
+struct MiniGameProfile {
+    LevelRow level;
+    // Pimmi's reactions and idle prompts; a game without them shows her at rest and waving.
+    bool reacts = false;
+    character::HostRow pimmi{};
+};
+
+namespace profile_detail {
+
+using character::EndTest;
+using character::StepHostRule;
+using Capital = LevelRow::Capital;
+constexpr auto kWhilePlaying = StepHostRule::Splash::WhilePlaying;
+constexpr auto kWhilePicking = StepHostRule::Splash::WhilePicking;
+
+// The finding steps 4 and 7 are twins; so are the tracing steps 3 and 5 in their celebration.
+constexpr character::HostRow kFindingPimmi = {
+    .idle = character::kI2, .wrong = character::kW7, .praise = character::kPraise4and7,
+    .resting = character::kRestingFinding, .idleEnd = EndTest::EveryFrame, .wrongEnd = EndTest::EveryFrame,
+    .praiseEnd = EndTest::EveryFrame, .wrongNeedsIdleOff = true, .praiseCutsVoices = true,
+    .promptHoldsIdle = true, .comeOnParksOnly = true};
+constexpr StepHostRule kFindingHost = {
+    .deafensPannelBtn = true, .hint = StepHostRule::Hint::DeafenAndFade, .splash = kWhilePicking};
+
+}  // namespace profile_detail
+
+inline constexpr std::array<StepProfile, 10> kStepProfiles = [] {
+    using namespace profile_detail;
+    using namespace character;
+    return std::array<StepProfile, 10>{{
+        {.level = {1, "YPStep1", Capital::Keep, false, "Meet the letter", ""},
+         .rule = {.clearsWord = true, .starAnimAtPress = true},
+         .pimmi = {.idle = kI2, .resting = kRestingWide, .idleEnd = EndTest::Prompter},
+         .host = {.writesWord = true}},
+        {.level = {2, "YPStep2", Capital::Keep, false, "Build the letter", ""},
+         .rule = {.levelOneAfterGoodBye = true, .balloonsAfterClose = true},
+         .pimmi = {.idle = kI2, .wrong = kW7, .resting = kRestingWide, .idleEnd = EndTest::Prompter,
+                   .wrongEnd = EndTest::Prompter, .wrongNeedsIdleOff = true, .clipScale = 0.7},
+         .host = {}},
+        {.level = {3, "YPStep3", Capital::Keep, false, "Trace the capital", ""},
+         .rule = {.levelOneAfterGoodBye = true},
+         .pimmi = {.idle = kI2, .wrong = kW9, .praise = kPraise3, .resting = kRestingWide,
+                   .idleEnd = EndTest::Prompter, .wrongEnd = EndTest::Prompter, .praiseEnd = EndTest::EveryFrame,
+                   .praiseClearsIdle = true, .comeOnEndClearsIdle = true},
+         .host = {.drawsKeyFirst = true, .splash = kWhilePlaying}},
+        {.level = {4, "YPStep4", Capital::Keep, false, "Find the capital", ""},
+         .rule = {.restoresLetter = true},
+         .pimmi = kFindingPimmi,
+         .host = kFindingHost},
+        {.level = {5, "YPStep5", Capital::Small, false, "Trace the small letter", ""},
+         .rule = {.levelOneAfterGoodBye = true},
+         .pimmi = {.idle = kI2, .wrong = kW9, .resting = kRestingWide, .idleEnd = EndTest::Prompter,
+                   .wrongEnd = EndTest::Prompter, .comeOnEndClearsIdle = true},
+         .host = {.drawsKeyFirst = true, .splash = kWhilePlaying}},
+        {.level = {6, "YPStep6", Capital::Keep, false, "Match the shadows", ""},
+         .rule = {.levelOneAfterGoodBye = true},
+         .pimmi = {.idle = kI3Step6, .wrong = kW7, .praise = kPraise6, .resting = kRestingWide,
+                   .idleEnd = EndTest::Prompter, .wrongEnd = EndTest::Prompter, .praiseEnd = EndTest::EveryFrame,
+                   .wrongNeedsIdleOff = true, .praiseClearsIdle = true, .clipScale = 0.7},
+         .host = {}},
+        {.level = {7, "YPStep7", Capital::Small, false, "Find the small letter", ""},
+         .rule = {.restoresLetter = true},
+         .pimmi = kFindingPimmi,
+         .host = kFindingHost},
+        {.level = {8, "YPStep8", Capital::Capital, true, "Match the cards", ""},
+         .rule = {},
+         .pimmi = {.idle = kI3Step8, .wrong = kW7, .resting = kRestingWide, .idleEnd = EndTest::Prompter,
+                   .wrongEnd = EndTest::Prompter, .wrongNeedsIdleOff = true, .comeOnEndClearsIdle = true},
+         .host = {.splash = kWhilePlaying}},
+        {.level = {9, "YPStep9", Capital::Keep, false, "Join the dots", ""},
+         .rule = {.countsDotGame = true, .levelOneAfterGoodBye = true},
+         .pimmi = {.idle = kI3Step9, .wrong = kW7, .resting = kRestingWide, .idleEnd = EndTest::Prompter,
+                   .wrongEnd = EndTest::Prompter, .wrongNeedsIdleOff = true, .comeOnEndClearsIdle = true},
+         .host = {}},
+        {.level = {10, "YPStep10", Capital::Keep, false, "Pop the balloons", ""},
+         .rule = {.levelOneAfterGoodBye = true, .savesResumeLevel = true, .endsWithReward = true,
+                  .promptsWhilePicking = true},
+         .pimmi = {.idle = kI3Step10, .wrong = kW7, .resting = kRestingWide, .idleEnd = EndTest::Prompter,
+                   .wrongEnd = EndTest::EveryFrame, .comeOnEndClearsIdle = true, .wrongEndClearsIdle = true,
+                   .idleEndClearsIdle = true, .clipScale = 0.7},
+         .host = {.carOnly = true, .quietsForCar = true, .deafensPannelBtn = true,
+                  .hint = StepHostRule::Hint::Remove, .splash = kWhilePlaying}},
+    }};
+}();
+
+inline constexpr std::array<MiniGameProfile, 9> kMiniGameProfiles = [] {
+    using namespace profile_detail;
+    using namespace character;
+    return std::array<MiniGameProfile, 9>{{
+        {.level = {11, "YPMiniStep_Piano", Capital::Keep, false, "Piano", "piano"}},
+        {.level = {12, "YPMiniStep_Train", Capital::Keep, false, "Train", "engine"}},
+        {.level = {13, "YPMiniStep_Xylophone", Capital::Keep, false, "Xylophone", "xylophone"}},
+        {.level = {14, "YPMiniStep_Xylo", Capital::Keep, false, "Xylophone sorting", "xylophone"}},
+        {.level = {15, "YPMiniStep_Rabbit", Capital::Keep, false, "Whack-a-rabbit", "rabbit"},
+         .reacts = true,
+         .pimmi = {.idle = kI2, .wrong = kW7, .praise = kPraiseRabbit, .resting = kRestingRabbit,
+                   .idleEnd = EndTest::Prompter, .wrongEnd = EndTest::EveryFrame, .praiseEnd = EndTest::EveryFrame,
+                   .startsWaiting = false}},
+        {.level = {16, "YPMiniStep_Drum", Capital::Keep, false, "Drum kit", "drum"}},
+        {.level = {17, "YPMiniStep_Piano2", Capital::Keep, false, "Piano songs", "piano"}},
+        {.level = {18, "YPMiniStep_Elephant", Capital::Keep, false, "Elephant jigsaw", "elephant"}},
+        {.level = {19, "YPMiniStep_HelicopterScreen", Capital::Keep, false, "Helicopter", "helicopter"}},
+    }};
+}();
+
+// The profile of step 1..10, or null for any other number.
+inline const StepProfile* stepProfile(int step) {
+    return step >= 1 && step <= 10 ? &kStepProfiles[static_cast<std::size_t>(step - 1)] : nullptr;
+}
+
+// The profile of mini-game level 11..19, or null for any other number.
+inline const MiniGameProfile* miniGameProfile(int level) {
+    return level >= 11 && level <= 19 ? &kMiniGameProfiles[static_cast<std::size_t>(level - 11)] : nullptr;
+}
