@@ -88,13 +88,15 @@ const std::vector<rt::Point>& layout(int tiles, int frame) {
 const art::GlyphOutline& outlineOf(int letter, bool capital) {
     static std::array<std::optional<art::GlyphOutline>, 52> cache;
     auto& slot = cache[static_cast<std::size_t>(letter * 2 + (capital ? 0 : 1))];
-    if (!slot) slot = art::glyphOutline(std::string(1, static_cast<char>((capital ? 'A' : 'a') + letter)), 25);
+    if (!slot) slot = art::glyphOutline(std::string(1, static_cast<char>((capital ? 'A' : 'a') + letter)), 26);
     return *slot;
 }
 
 rt::Ref<rt::Shape> glyphShape(int letter, bool capital) {
     auto shape = rt::make<rt::Shape>();
-    const art::Rgb colour = art::darker(art::letterColour(letter), letter % 8 == 2 ? 0.25 : 0.05);
+    // Yellow and pink letters are drawn a few shades darker to stand out on their cards.
+    const int hue = letter % 8;
+    const art::Rgb colour = art::darker(art::letterColour(letter), hue == 2 || hue == 7 ? 0.3 : 0.1);
     art::letterGraphics(shape->graphics, outlineOf(letter, capital), {.colour = colour, .outlineWidth = 1.6});
     return shape;
 }

@@ -11,7 +11,10 @@
 #include "steps/framework/YPContainer.h"
 
 class FindingTest : public StartedRoot {
-protected:
+public:
+    using StartedRoot::step;
+    using StartedRoot::tapOn;
+
     static constexpr int kPatience = 400;
 
     // The letter picked and step `level` built for it, past the iris.
@@ -19,6 +22,8 @@ protected:
         Yoppa::S.PHASE_OF_GAME = code;
         Yoppa::S.currentLevel = level;
         Yoppa::S.PIMMI_ON_SCREEN = pimmiOnScreen;
+        // The age question has been answered: the selection opens without it.
+        Yoppa::S.First_Time = true;
         root->startLevel();
         settle();
         LetterFindingStep* s = finding();

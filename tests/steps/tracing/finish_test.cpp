@@ -3,6 +3,8 @@
 #include "TracingFixture.h"
 #include "character/HostTable.h"
 #include "runtime/audio/SoundMixer.h"
+#include "sound/SoundIds.h"
+#include "steps/framework/StepSounds.h"
 #include "steps/tracing/YPStep5.h"
 
 namespace {
@@ -49,9 +51,17 @@ TEST_F(TracingTest, LetterPopsAfter300msIsSaidAndTheNextStepFollows) {
         EXPECT_GE(said[0], traced + 7);
         EXPECT_TRUE(s.isWaitingH) << "no idle prompt while the letter is said";
 
+        // A long effect still sounding when the name has been said.
+        stepSound::play(SoundIds::SOUND_CROWDSOUND);
+        const std::size_t mark = ctx->mixer().log().entries().size();
         for (int i = 0; i < 120 && s.currentBaby == c.voice && !s._canConfetti; ++i) step();
         if (c.level == 3) {
             EXPECT_TRUE(character::contains(character::kPraise3, s.currentBaby)) << s.currentBaby;
+            bool cut = false;
+            const auto& log = ctx->mixer().log().entries();
+            for (std::size_t i = mark; i < log.size(); ++i)
+                cut = cut || (log[i].action == rt::SoundLogEntry::Action::Stop && log[i].asset == "CrowdSound");
+            EXPECT_TRUE(cut) << "the praise starts with every effect stopped";
             EXPECT_FALSE(s._canConfetti);
             for (int i = 0; i < 120 && !s._canConfetti; ++i) step();
         } else {
