@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -86,6 +87,16 @@ ReadResult readRegular(const std::string& path, std::size_t maxBytes) {
     ::close(fd);
     r.status = ReadResult::Status::Ok;
     return r;
+}
+
+ScratchFolder::ScratchFolder(const std::string& prefix) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (char* p = ::mkdtemp(tmpl.data())) path_ = p;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
 }  // namespace rt::files

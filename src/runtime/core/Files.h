@@ -21,4 +21,18 @@ struct ReadResult {
 // blocks. Absent: nothing at that path (a link to nothing is refused).
 ReadResult readRegular(const std::string& path, std::size_t maxBytes);
 
+// A fresh folder of the user's own under the system's temp folder ("<prefix>-XXXXXX"),
+// removed with its content at destruction; path() is empty when none could be made.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix = "lf-test");
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 }  // namespace rt::files
