@@ -162,9 +162,22 @@ std::string fileOf(const char* name, const std::string& dir) { return dir + "/" 
 
 }  // namespace
 
+// Runs that start from the files of an earlier run, damaged between the two.
+class RootStoreFiles : public FreshRun {
+protected:
+    // A fresh folder, and an earlier run that ends with four stars of M on disk.
+    void earlierRunWithFourStarsOfM() {
+        startRun();
+        std::filesystem::remove_all(dir.path());
+        makeRoot();
+        playFourStarsOfM();
+        endRun();
+    }
+};
+
 // A bad value of "starA" once made a first run of the whole store: every star and resume
 // step lost. Each key stands alone; a wrong type reads as the key's default.
-TEST_F(RootStore, ABadFirstKeyLosesNothingElse) {
+TEST_F(RootStoreFiles, ABadFirstKeyLosesNothingElse) {
     struct Case {
         const char* what;
         const char* stored;  // JSON of "starA"; null: absent
@@ -174,12 +187,8 @@ TEST_F(RootStore, ABadFirstKeyLosesNothingElse) {
                           {"an array", "[3]", true},  {"a truth value", "true", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        startRun();
-        std::filesystem::remove_all(dir.path());
-        makeRoot();
-        playFourStarsOfM();
-        const std::string path = store("eachgamedata").path();
-        endRun();
+        earlierRunWithFourStarsOfM();
+        const std::string path = fileOf("eachgamedata", dir.path());
         std::ifstream in(path);
         nlohmann::json doc = nlohmann::json::parse(in);
         in.close();
@@ -201,7 +210,7 @@ TEST_F(RootStore, ABadFirstKeyLosesNothingElse) {
 
 // Counts and flags live in two files. When one could not be read, the one that was read is
 // trusted and the other rebuilt from it: once a lost star store lowered every count to 0.
-TEST_F(RootStore, ALostCountOrFlagFileIsRebuiltFromTheOther) {
+TEST_F(RootStoreFiles, ALostCountOrFlagFileIsRebuiltFromTheOther) {
     struct Case {
         const char* what;
         const char* store;
@@ -213,11 +222,7 @@ TEST_F(RootStore, ALostCountOrFlagFileIsRebuiltFromTheOther) {
                           {"root store missing", "eachgamedata", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        startRun();
-        std::filesystem::remove_all(dir.path());
-        makeRoot();
-        playFourStarsOfM();
-        endRun();
+        earlierRunWithFourStarsOfM();
         const std::string path = fileOf(c.store, dir.path());
         if (c.unreadable) std::ofstream(path) << "{\"m_1s\": \"tr";
         else std::filesystem::remove(path);
