@@ -145,6 +145,18 @@ void picturesSheet(rt::Container& s) {
     }
 }
 
+// The objects the kit draws itself, for want of an emoji.
+void drawingsSheet(rt::Container& s) {
+    paper(s, 0xFFF8E8);
+    const char* words[] = {"fig",      "iron",    "igloo",    "kiwibird", "numbat", "ostrich", "quail",
+                           "raspberry", "unicycle", "vulture", "xylophone", "zip",  "green",   "violet"};
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+        const double x = 60 + (i % 7) * 112.0, y = 90 + (i / 7) * 200.0;
+        place(s, art::picture(words[i], 104), x, y);
+        caption(s, words[i], x, y + 58);
+    }
+}
+
 void backgroundSheet(rt::Container& s, art::Scene scene) { s.addChild(art::background(scene)); }
 
 // Every pose of Pimmi on one sheet, plus a larger one.
@@ -176,6 +188,7 @@ int main(int argc, char** argv) {
         {"buttons", buttonsSheet},
         {"letters", lettersSheet},
         {"pictures", picturesSheet},
+        {"drawings", drawingsSheet},
         {"bg-meadow", [](rt::Container& s) { backgroundSheet(s, art::Scene::Meadow); }},
         {"bg-sky", [](rt::Container& s) { backgroundSheet(s, art::Scene::Sky); }},
         {"bg-room", [](rt::Container& s) { backgroundSheet(s, art::Scene::Room); }},

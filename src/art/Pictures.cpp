@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "art/Drawings.h"
 #include "art/Paint.h"
 #include "art/PangoFamily.h"
 #include "runtime/display/Text.h"
@@ -38,7 +39,7 @@ constexpr WordPicture kWords[] = {
     {"elephant", "🐘"}, {"engine", "🚂"}, {"egg", "🥚"}, {"eagle", "🦅"}, {"ear", "👂"}, {"eggplant", "🍆"},
     {"fish", "🐠"}, {"frog", "🐸"}, {"fruits", "🍎 🍌 🍇"}, {"fig", ""}, {"fairy", "🧚"}, {"fireEngine", "🚒"},
     {"flamingo", "🦩"},
-    {"grapes", "🍇"}, {"guava", "🍐"}, {"goat", "🐐"}, {"gorrilla", "🦍"}, {"grasshopper", "🦗"}, {"green", "🟢"},
+    {"grapes", "🍇"}, {"guava", "🍐"}, {"goat", "🐐"}, {"gorrilla", "🦍"}, {"grasshopper", "🦗"}, {"green", ""},
     {"horse", "🐎"}, {"hen", "🐔"}, {"house", "🏠"}, {"hat", "👒"}, {"helicopter", "🚁"}, {"hippo", "🦛"},
     {"honey", "🍯"},
     {"icecream", "🍦"}, {"iron", ""}, {"igloo", ""}, {"iquana", "🦎"},
@@ -59,7 +60,7 @@ constexpr WordPicture kWords[] = {
     {"strawberry", "🍓"}, {"sun", "🌞"}, {"swan", "🦢"},
     {"tomato", "🍅"}, {"tulip", "🌷"}, {"toy", "🧸"}, {"tiger", "🐅"}, {"turkey", "🦃"}, {"turtle", "🐢"},
     {"unicorn", "🦄"}, {"umbrella", "☂"}, {"urn", "🏺"}, {"unicycle", ""},
-    {"van", "🚐"}, {"vegetable", "🥕 🥦 🌽"}, {"violin", "🎻"}, {"vase", "💐"}, {"violet", "🟣"}, {"volcano", "🌋"},
+    {"van", "🚐"}, {"vegetable", "🥕 🥦 🌽"}, {"violin", "🎻"}, {"vase", "💐"}, {"violet", ""}, {"volcano", "🌋"},
     {"vulture", ""},
     {"watermelon", "🍉"}, {"wallclock", "🕒"}, {"wheel", "🛞"},
     {"xylophone", ""}, {"xray", "🩻"}, {"xmasTree", "🎄"},
@@ -174,7 +175,9 @@ void drawCard(cairo_t* cr, std::string_view word, std::string_view label, int si
 void renderPicture(cairo_surface_t* target, std::string_view word, int size) {
     cairo_t* cr = cairo_create(target);
     const WordPicture* w = find(word);
+    rt::Graphics drawing;
     if (w && !w->emoji.empty()) drawCluster(cr, parts(w->emoji), size);
+    else if (drawObject(drawing, word, size)) rt::paintGraphics(cr, drawing);
     else drawCard(cr, word, w ? w->label : std::string_view{}, size);
     cairo_destroy(cr);
     cairo_surface_flush(target);

@@ -1,5 +1,6 @@
 #include "character/CharacterClips.h"
 
+#include "character/BalloonVoiceClips.h"
 #include "character/HostTable.h"
 #include "character/PimmiNormal.h"
 #include "character/QuestionClips.h"
@@ -19,7 +20,7 @@ struct Maker {
 
 template <class T>
 rt::Ref<rt::Clip> makeOne() {
-    return rt::Ref<rt::Clip>(new T());
+    return rt::make<T>();
 }
 
 constexpr Maker kMakers[] = {
@@ -76,6 +77,8 @@ constexpr Maker kMakers[] = {
     {"PimmiTalk15", makeOne<PimmiTalk15>},
     {"PimmiPress", makeOne<PimmiPress>},
     {"PimmiPress2", makeOne<PimmiPress2>},
+    {"PimmiPress3", makeOne<PimmiPress3>},
+    {"PimmiPress4", makeOne<PimmiPress4>},
 };
 
 }  // namespace

@@ -149,7 +149,7 @@ EndEffect2::EndEffect2() : rt::Clip(kFrames) {
             const art::Rgb colour = art::kBalloonColours[static_cast<std::size_t>(n - 1) % 12];
             const double sway = (n % 2 ? 1 : -1) * (0.7 + (n % 3) * 0.2);
             place(kWaves[w].frame, kFrames, [name, x, colour, sway] {
-                rt::Ref<rt::DisplayObject> b(new ballonanime_002q_1010(colour, sway));
+                rt::Ref<rt::DisplayObject> b = rt::make<ballonanime_002q_1010>(colour, sway);
                 b->name = name;
                 b->x = x;
                 return b;
@@ -178,7 +178,7 @@ void ballonanime_002q_1010::poseFrame(int frame) {
 
 ballon_anime_00q_1011::ballon_anime_00q_1011(std::uint32_t colour) : rt::Clip(2) {
     whole_ = addChild(art::balloon(colour, 84));
-    place(2, 2, [colour] { return rt::Ref<rt::DisplayObject>(new BalloonBlast(colour)); });
+    place(2, 2, [colour] { return rt::Ref<rt::DisplayObject>(rt::make<BalloonBlast>(colour)); });
     addFrameScript(1, [this] {
         stop();
         mouseChildren = false;

@@ -82,7 +82,7 @@ PimmiOnCar::PimmiOnCar() : rt::Clip(kFrames) {
         w->scaleX = w->scaleY = kArt;
         wheels_[i] = body->addChild(w);
     }
-    place(kStopFrame, kFrames, [] { return rt::Ref<rt::DisplayObject>(new BoardStand()); });
+    place(kStopFrame, kFrames, [] { return rt::Ref<rt::DisplayObject>(rt::make<BoardStand>()); });
     addLabel(kDepartFrame, "ani2");
 
     auto host = [this] { return character::learningStepAt(*this, 1); };

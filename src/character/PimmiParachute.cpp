@@ -51,8 +51,8 @@ public:
             b.y = kHandY;
             b.scaleX = b.scaleY = kArt;
         };
-        place(1, 1, [] { return rt::Ref<rt::DisplayObject>(new WaitingBoard()); }, placeBoard);
-        place(2, 3, [] { return rt::Ref<rt::DisplayObject>(new PimmiParachuteBoard()); }, placeBoard);
+        place(1, 1, [] { return rt::Ref<rt::DisplayObject>(rt::make<WaitingBoard>()); }, placeBoard);
+        place(2, 3, [] { return rt::Ref<rt::DisplayObject>(rt::make<PimmiParachuteBoard>()); }, placeBoard);
         stop();
         addFrameScript(1, [this] { stop(); });
         poseFrame(1);

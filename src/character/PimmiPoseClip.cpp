@@ -75,6 +75,8 @@ void PimmiPoseClip::setPerformance(int frames, character::Performance beats) {
     std::stable_sort(beats_.begin(), beats_.end(),
                      [](const character::Beat& a, const character::Beat& b) { return a.frame < b.frame; });
     setTotalFrames(frames);
+    // The frame on show takes the new performance's pose now (a jump to it would not).
+    poseFrame(currentFrame());
 }
 
 void PimmiPoseClip::poseFrame(int frame) {

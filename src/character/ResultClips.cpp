@@ -83,7 +83,7 @@ void setObjectClipFactory(ObjectClipFactory f) { factory() = std::move(f); }
 rt::Ref<rt::Clip> makeObjectClip(std::string_view word) {
     if (factory())
         if (auto clip = factory()(word)) return clip;
-    return rt::Ref<rt::Clip>(new ObjectPicture(word));
+    return rt::make<ObjectPicture>(word);
 }
 
 }  // namespace character

@@ -32,7 +32,7 @@ int refuseSecondCopy(const rt::Settings& settings, const std::string& dataDir) {
 }  // namespace
 
 rt::Ref<MainClass> start(rt::Context& ctx, MainClass::Platform platform) {
-    rt::Ref<MainClass> l(new MainClass(std::move(platform)));
+    auto l = rt::make<MainClass>(std::move(platform));
     ctx.stage().addChild(l);
     return l;
 }

@@ -16,13 +16,13 @@ struct StarPlace {
 
 // Round the centre, each star at its own moment, so the burst never blinks as a whole.
 constexpr std::array<StarPlace, Sparkle::kStars> kPlaces = {{
-    {0, 0, 13, 1, false},
-    {20, 22, 8, 4, false},
-    {95, 25, 7, 9, true},
-    {160, 20, 9, 6, false},
-    {215, 27, 6, 12, true},
-    {280, 23, 8, 2, false},
-    {330, 28, 6, 14, false},
+    {0, 0, 17, 1, false},
+    {20, 24, 11, 4, false},
+    {95, 27, 9, 9, true},
+    {160, 22, 12, 6, false},
+    {215, 29, 8, 12, true},
+    {280, 25, 11, 2, false},
+    {330, 30, 8, 14, false},
 }};
 
 }  // namespace
@@ -34,7 +34,7 @@ Sparkle::Sparkle() : rt::Clip(kFrames) {
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const StarPlace& p = kPlaces[i];
         const double a = p.angle * std::numbers::pi / 180;
-        stars_[i] = addChild(art::sparkle(p.radius, p.white ? art::palette::white : art::palette::yellow));
+        stars_[i] = addChild(art::sparkle(p.radius, p.white ? art::palette::white : art::palette::gold));
         stars_[i]->x = std::cos(a) * p.distance;
         stars_[i]->y = std::sin(a) * p.distance;
     }
@@ -48,7 +48,7 @@ void Sparkle::poseFrame(int frame) {
         const double t = double(since) / kFrames;
         const double glow = std::pow(std::cos(t * std::numbers::pi), 2);
         stars_[i]->scaleX = stars_[i]->scaleY = 0.35 + 0.85 * glow;
-        stars_[i]->alpha = 0.25 + 0.75 * glow;
+        stars_[i]->alpha = 0.4 + 0.6 * glow;
         stars_[i]->rotation = 45 * t;
     }
 }

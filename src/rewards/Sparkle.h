@@ -3,7 +3,7 @@
 
 #include "runtime/display/Clip.h"
 
-// A burst of twinkling yellow stars around its registration point, about 60 px across at
+// A burst of twinkling yellow stars around its registration point, about 80 px across at
 // scale 1. It has no frame scripts: once started it loops for as long as it is shown.
 // It takes no touches.
 class Sparkle : public rt::Clip {

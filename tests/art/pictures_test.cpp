@@ -49,8 +49,22 @@ TEST_F(ArtTest, WordsWithEmojiAreDrawnInColourByTheEmojiFont) {
     }
 }
 
-TEST_F(ArtTest, WordsWithoutEmojiShowACardWithTheWord) {
-    for (const char* word : {"fig", "xylophone", "kiwibird", "no such word"}) {
+TEST_F(ArtTest, WordsWithoutEmojiAreDrawn) {
+    for (const char* word : {"fig", "iron", "igloo", "kiwibird", "numbat", "ostrich", "quail", "raspberry",
+                             "unicycle", "vulture", "xylophone", "zip", "green", "violet"}) {
+        SCOPED_TRACE(word);
+        EXPECT_TRUE(art::emojiFor(word).empty());
+        auto d = art::pictureData(word, 96);
+        const Counts c = countPixels(*d);
+        EXPECT_GT(c.opaque, 96 * 96 / 8);
+        EXPECT_GT(c.clear, 96 * 8);  // a picture, not a card
+        EXPECT_GE(c.colours, 4);
+        EXPECT_EQ(alphaOf(d->getPixel32(1, 1)), 0);
+    }
+}
+
+TEST_F(ArtTest, WordsWithoutAPictureShowACardWithTheWord) {
+    for (const char* word : {"no such word", "kiwi bird"}) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(art::emojiFor(word).empty());
         EXPECT_EQ(art::pictureFamily(word), "");

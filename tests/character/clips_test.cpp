@@ -10,12 +10,14 @@
 #include "character/CharacterClips.h"
 #include "character/ClickEffect.h"
 #include "character/EndEffects.h"
+#include "character/PimmiActor.h"
 #include "character/PimmiFlying.h"
 #include "character/PimmiOnCar.h"
 #include "character/PimmiParachute.h"
 #include "character/PimmiWithPlane.h"
 #include "character/ReactionClips.h"
 #include "character/TalkClips.h"
+#include "character/TraceVoiceClips.h"
 #include "character/Voices.h"
 
 namespace {
@@ -53,7 +55,7 @@ struct ClipRow {
 
 template <class T>
 std::function<rt::Ref<rt::Clip>()> make() {
-    return [] { return rt::Ref<rt::Clip>(new T()); };
+    return [] { return rt::Ref<rt::Clip>(rt::make<T>()); };
 }
 
 std::function<rt::Ref<rt::Clip>()> byName(const char* className) {
@@ -71,6 +73,15 @@ std::vector<ClipRow> clipTable() {
     }
     rows.push_back({"PimmiTalk", make<PimmiTalk>(), Mount::Holder, 0, 20, 2, {{2, {SC::SOUND_S}}}, {1}, 1});
     rows.push_back({"PimmiTalk2", make<PimmiTalk2>(), Mount::Holder, 0, 36, 2, {{2, {SC::SOUND_XFORXMASTREE}}}, {1}, 1});
+    rows.push_back({"PimmiTrace1", make<PimmiTrace1>(), Mount::Holder, PimmiTrace1::kFrames, 0, 2,
+                    {{2, {SC::SOUND_TRACE1SOUND}}}, {1}, 1});
+    rows.push_back({"PimmiTalk33", make<PimmiTalk33>(), Mount::Holder, 0, 18, 2, {{2, {SC::SOUND_PHONICSS}}}, {1}, 1});
+    for (const auto& [name, voice, frames] : {std::tuple{"PimmiTrace", SC::SOUND_TRACESOUND, 30},
+                                              std::tuple{"PimmiSlowDown", SC::SOUND_SLOWDOWN, 30},
+                                              std::tuple{"PimmiYouAreTracing", SC::SOUND_YOUARETRACING, 36},
+                                              std::tuple{"PimmiLearnt", SC::SOUND_YOUHAVELEARNT, 36},
+                                              std::tuple{"PimmiVeryWellTrace", SC::SOUND_VERYWELLTRACED, 36}})
+        rows.push_back({name, byName(name), Mount::Holder, frames, 0, 2, {{2, {voice}}}, {1}, 1});
     rows.push_back({"ClickEffect", make<ClickEffect>(), Mount::OnStep, 7, 0, 2, {{2, {SC::SOUND_SPLASHSOUND2}}}, {7}, 7});
     rows.push_back({"PimmiWithPlane", make<PimmiWithPlane>(), Mount::OnStep, 47, 0, 2,
                     {{14, {SC::SOUND_GLIDER1}}, {32, {SC::SOUND_GLIDER1}}}, {31, 47}, 47, {32, 32}});
@@ -273,9 +284,24 @@ TEST_F(Clips, MultiVoiceClipsDrawAfreshAtEveryShowing) {
             repeated |= v == previous;
             previous = v;
             heard.insert(v);
+            step.current()->gotoAndStop(1);  // parked again, as at the clip's end
         }
         EXPECT_EQ(heard, std::set<int>(c.voices.begin(), c.voices.end()));
         EXPECT_TRUE(repeated) << "draws are independent";
+    }
+}
+
+// A new move shows its first pose at once, also while the actor stands on frame 1.
+TEST_F(Clips, ActorTakesANewMovesPoseAtOnce) {
+    auto actor = rt::make<PimmiActor>(PimmiActor::Move::Wave);
+    for (auto move : {PimmiActor::Move::Cheer, PimmiActor::Move::Laugh}) {
+        actor->setMove(move);
+        ASSERT_EQ(actor->currentFrame(), 1);
+        const art::PoseSpec want = character::poseAt(actor->performance(), 1).pose;
+        const art::PoseSpec& shown = actor->pimmi().pose();
+        EXPECT_EQ(shown.armL, want.armL);
+        EXPECT_EQ(shown.armR, want.armR);
+        EXPECT_EQ(shown.headTilt, want.headTilt);
     }
 }
 

@@ -139,9 +139,11 @@ TEST_F(EndOfStep, StepsCleanUpWhatTheyLeftInTheRootState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         Yoppa::S.OBJ_STR = "apple";
-        Yoppa::S.PHASE_OF_GAME = "qqq";  // the last letter a question round asked
+        Yoppa::S.ACTUAL_PHASE_OF_GAME = "ddd";  // the letter picked on the selection
+        Yoppa::S.PHASE_OF_GAME = "qqq";         // the last letter a question round asked
         const int dots = Yoppa::S.dotToDot_cntr;
         playedUpTo('D', c.step - 1);
+        GameData::played('D', 10) = "true";  // step 9 then leads to the reward, not into step 10
         finishStep(*root, "ddd", c.step);
         EXPECT_EQ(Yoppa::S.dotToDot_cntr - dots, c.dotGamesAdded);
         EXPECT_EQ(Yoppa::S.OBJ_STR, c.wordCleared ? "" : "apple");

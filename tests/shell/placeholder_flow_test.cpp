@@ -2,6 +2,7 @@
 #include <string>
 
 #include "shell/placeholder_fixture.h"
+#include "steps/framework/LevelTable.h"
 
 namespace {
 
@@ -14,7 +15,21 @@ std::string textAt(rt::HeadlessRunner& runner, const std::string& path) {
 
 }  // namespace
 
-class PlaceholderFlow : public StartedRoot {};
+// The flow runs through the stand-in of step 1, which "Done!" finishes.
+class PlaceholderFlow : public StartedRoot {
+protected:
+    void SetUp() override {
+        saved_ = LevelRegistry::set(1, {});
+        StartedRoot::SetUp();
+    }
+    void TearDown() override {
+        StartedRoot::TearDown();
+        LevelRegistry::set(1, saved_);
+    }
+
+private:
+    LevelRegistry::Factory saved_;
+};
 
 TEST_F(PlaceholderFlow, FirstRunGoesFromWelcomeThroughTheAgeQuestionToAStepAndBack) {
     ASSERT_TRUE(tapOn("BtnPlay"));

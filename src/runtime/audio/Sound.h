@@ -42,6 +42,14 @@ private:
 
 class SoundChannel : public RefCounted {
 public:
+    // Only the mixer makes channels.
+    class Key {
+        friend class SoundMixer;
+        Key() = default;
+    };
+    SoundChannel(Key, SoundMixer& mixer, Ref<SoundAsset> asset, int slot, std::uint64_t generation, SoundTransform t)
+        : mixer_(mixer), asset_(std::move(asset)), slot_(slot), generation_(generation), transform_(t) {}
+
     double positionMs() const;
     void stop();
     bool playing() const;
@@ -53,8 +61,6 @@ public:
 
 private:
     friend class SoundMixer;
-    SoundChannel(SoundMixer& mixer, Ref<SoundAsset> asset, int slot, std::uint64_t generation, SoundTransform t)
-        : mixer_(mixer), asset_(std::move(asset)), slot_(slot), generation_(generation), transform_(t) {}
     SoundMixer& mixer_;
     Ref<SoundAsset> asset_;
     int slot_;

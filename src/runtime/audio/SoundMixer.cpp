@@ -190,7 +190,7 @@ Ref<SoundChannel> SoundMixer::start(Ref<SoundAsset> asset, double startMs, int l
     }
     log_.add({now(), asset->name(), SoundLogEntry::Action::Play, t.volume});
     state_->held[static_cast<std::size_t>(slot)] = asset;
-    return Ref<SoundChannel>(new SoundChannel(*this, std::move(asset), slot, generation, t));
+    return make<SoundChannel>(SoundChannel::Key{}, *this, std::move(asset), slot, generation, t);
 }
 
 void SoundMixer::stopChannel(int slot, const SoundChannel* ch) {

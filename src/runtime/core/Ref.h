@@ -7,6 +7,10 @@
 namespace rt {
 
 class RefCounted;
+template <class T>
+class Ref;
+template <class T, class... Args>
+Ref<T> make(Args&&... args);
 
 namespace detail {
 // Shared between an object and its weak references; outlives the object
@@ -19,6 +23,10 @@ struct WeakBlock {
 void dropWeak(WeakBlock* block) noexcept;
 }  // namespace detail
 
+// An object starts with one reference, the creation hold, which make<T>() hands to the
+// Ref it returns; so a constructor may take and drop references to itself (a jump that
+// runs a frame script, a dispatch) without freeing the object under construction.
+// Objects are made only by make<T>(): a plain new would never release that hold.
 class RefCounted {
 public:
     RefCounted() noexcept;
@@ -40,8 +48,16 @@ protected:
     virtual ~RefCounted();
 
 private:
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+
+public:
+    static void operator delete(void* p) noexcept { ::operator delete(p); }
+
+private:
     void destroy() noexcept;
-    std::uint32_t refs_ = 0;
+    std::uint32_t refs_ = 1;
     detail::WeakBlock* weak_ = nullptr;
 };
 
@@ -71,12 +87,17 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return a.p_ == nullptr; }
 
 private:
+    template <class U, class... Args>
+    friend Ref<U> make(Args&&... args);
+    struct Adopt {};
+    // Takes over the creation hold of a new object.
+    Ref(T* p, Adopt) noexcept : p_(p) {}
     T* p_ = nullptr;
 };
 
 template <class T, class... Args>
 Ref<T> make(Args&&... args) {
-    return Ref<T>(new T(std::forward<Args>(args)...));
+    return Ref<T>(new T(std::forward<Args>(args)...), typename Ref<T>::Adopt{});
 }
 
 template <class T, class U>

@@ -54,13 +54,23 @@ int Clip::clampFrame(int f) const { return std::clamp(f, 1, total_); }
 void Clip::gotoAndPlay(int frame) {
     if (isDisposed()) return;
     playing_ = true;
-    enter(clampFrame(frame), true);
+    jump(clampFrame(frame));
 }
 
 void Clip::gotoAndStop(int frame) {
     if (isDisposed()) return;
     playing_ = false;
-    enter(clampFrame(frame), true);
+    jump(clampFrame(frame));
+}
+
+void Clip::jump(int frame) {
+    // To the frame on show: not a jump. Only a script still waiting for its turn (a new
+    // clip's frame 1, a frame the advance entered this tick) runs, now instead of later.
+    if (frame == current_) {
+        if (ranSerial_ != serial_) runScript();
+        return;
+    }
+    enter(frame, true);
 }
 
 void Clip::gotoAndPlay(std::string_view label) {
@@ -84,13 +94,13 @@ void Clip::gotoAndStop(std::string_view label) {
 void Clip::nextFrame() {
     if (isDisposed()) return;
     playing_ = false;
-    if (current_ < total_) enter(current_ + 1, true);
+    jump(clampFrame(current_ + 1));
 }
 
 void Clip::prevFrame() {
     if (isDisposed()) return;
     playing_ = false;
-    if (current_ > 1) enter(current_ - 1, true);
+    jump(clampFrame(current_ - 1));
 }
 
 void Clip::place(int from, int to, Factory factory, Pose pose) {
@@ -156,13 +166,16 @@ void Clip::enter(int frame, bool runScriptNow) {
     updateSpans(old, frame);
     poseFrame(frame);
     invalidate();
-    if (runScriptNow) {
-        if (auto& script = scripts_[frame - 1]) {
-            Ref<Clip> keep(this);
-            auto fn = script;
-            fn();
-        }
-    }
+    if (runScriptNow) runScript();
+}
+
+void Clip::runScript() {
+    auto& script = scripts_[current_ - 1];
+    if (!script) return;
+    ranSerial_ = serial_;
+    Ref<Clip> keep(this);
+    auto fn = script;
+    fn();
 }
 
 void Clip::advance() {
@@ -171,12 +184,8 @@ void Clip::advance() {
 }
 
 void Clip::runQueuedScript(int frame, std::uint64_t serial) {
-    if (isDisposed() || frame != current_ || serial != serial_) return;
-    if (auto& script = scripts_[frame - 1]) {
-        Ref<Clip> keep(this);
-        auto fn = script;
-        fn();
-    }
+    if (isDisposed() || frame != current_ || serial != serial_ || ranSerial_ == serial_) return;
+    runScript();
 }
 
 void Clip::onDispose() {

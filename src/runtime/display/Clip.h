@@ -25,7 +25,9 @@ public:
 
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
-    // Jumps set the frame, build its children and run its script inside the call.
+    // Jumps set the frame, build its children and run its script inside the call. A jump
+    // to the frame on show only sets playing or stopped: no script runs again and the
+    // children stay.
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
     void gotoAndStop(int frame);
@@ -49,7 +51,7 @@ public:
     template <class T>
     void place(int from, int to, std::string instanceName, Pose pose = {}) {
         place(from, to, [n = std::move(instanceName)] {
-            Ref<DisplayObject> o(new T());
+            Ref<DisplayObject> o = make<T>();
             o->name = n;
             return o;
         }, std::move(pose));
@@ -73,7 +75,10 @@ private:
         Pose pose;
         WeakRef<DisplayObject> instance;
     };
+    void jump(int frame);
     void enter(int frame, bool runScriptNow);
+    // Runs the current frame's script, if it has one.
+    void runScript();
     void updateSpans(int oldFrame, int newFrame);
     int clampFrame(int f) const;
     int insertionIndex(std::size_t spanIndex) const;
@@ -81,7 +86,8 @@ private:
     int total_;
     int current_ = 1;
     bool playing_ = true;
-    std::uint64_t serial_ = 0;
+    std::uint64_t serial_ = 0;     // bumped on every frame entered
+    std::uint64_t ranSerial_ = ~std::uint64_t{0};  // the entry whose script has run
     std::uint64_t bornTick_ = 0;
     std::vector<std::string> labels_;                  // index frame-1
     std::vector<std::function<void()>> scripts_;       // index frame-1

@@ -132,7 +132,7 @@ FindingTile::FindingTile() : rt::Clip(26) {
     for (int letter = 0; letter < 26; ++letter) {
         const int frame = letter + 1;
         addLabel(frame, std::string(1, static_cast<char>('a' + letter)));
-        place(frame, frame, [letter] { return rt::Ref<rt::DisplayObject>(new LetterForm(letter)); });
+        place(frame, frame, [letter] { return rt::Ref<rt::DisplayObject>(rt::make<LetterForm>(letter)); });
     }
 }
 
@@ -151,7 +151,9 @@ LetterBoard::LetterBoard(int tiles) : rt::Clip(3) {
     name = "set" + std::to_string(tiles);
     for (int i = 1; i <= tiles; ++i) {
         auto t = rt::make<FindingTile>();
-        t->name = "l" + std::to_string(i);
+        // Appended, not "l" + ...: GCC 12 warns falsely on that form at -O3.
+        t->name = 'l';
+        t->name += std::to_string(i);
         tiles_.push_back(t.get());
         addChild(t);
     }

@@ -49,7 +49,7 @@ void LetterFindingStep::stepArt() {
     auto background = art::background(art::Scene::Room);
     background->name = "clickArea";
     addChild(background);
-    auto hint = rt::make<HintHolder>(form.bulbClass);
+    auto hint = findingHintHolder(form.bulbClass);
     hintMC = hint.get();
     addChild(hint);
 }
@@ -192,7 +192,8 @@ void LetterFindingStep::traceBoard(const LetterBoard& board, const std::string& 
     std::string letters;
     for (FindingTile* tile : board.tiles()) {
         if (tile->currentLabel() == asked) line += tile->name;
-        letters += " " + tile->currentLabel();
+        letters += ' ';
+        letters += tile->currentLabel();
     }
     rt::Trace::event("finding", line + ":" + letters);
 }

@@ -71,6 +71,18 @@ int pieceNumber(std::string_view name) {
     return name[1] - '0';
 }
 
+std::string pieceName(int k) {
+    std::string name = "p";
+    name += std::to_string(k);
+    return name;
+}
+
+std::string areaName(int k) {
+    std::string name = "hit";
+    name += std::to_string(k);
+    return name;
+}
+
 double dragScale(const PieceRow& row, int piece) {
     if (!row.isCapital(piece)) return 1;
     return row.letter == 'B' ? 4.5 : 5;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "runtime/display/Geometry.h"
@@ -36,6 +37,9 @@ extern const std::array<PieceRow, 26> kPieceTable;
 const PieceRow* pieceRow(int letterIndex);
 // The piece number 1..8 of an instance name "p1".."p8", or 0.
 int pieceNumber(std::string_view name);
+// The instance names of piece k ("p3") and of its drop area ("hit3").
+std::string pieceName(int k);
+std::string areaName(int k);
 
 // The scale of a picked piece: 5 for a capital piece (B: 4.5), 1 for a small one.
 double dragScale(const PieceRow& row, int piece);

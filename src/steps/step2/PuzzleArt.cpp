@@ -69,7 +69,7 @@ using namespace step2;
 
 PuzzlePiece::PuzzlePiece(const PieceRow& row, int piece)
     : rt::Clip(isSharedBar(row, piece) ? 4 : 2), piece_(piece) {
-    name = "p" + std::to_string(piece);
+    name = pieceName(piece);
     // A press anywhere on the piece names the piece.
     mouseChildren = false;
 
@@ -114,7 +114,8 @@ void PuzzlePiece::poseFrame(int frame) {
 // Tray
 
 BrokenPart::BrokenPart(int letterIndex) : rt::Clip(1), letter_(letterIndex) {
-    name = "brokenPart" + std::string(1, static_cast<char>('A' + letterIndex));
+    name = "brokenPart";
+    name += static_cast<char>('A' + letterIndex);
     stop();
     const PieceRow* row = pieceRow(letterIndex);
     if (!row) return;
@@ -211,7 +212,8 @@ private:
 }  // namespace
 
 Together::Together(int letterIndex) : rt::Clip(1), letter_(letterIndex) {
-    name = "together" + std::string(1, static_cast<char>('A' + letterIndex));
+    name = "together";
+    name += static_cast<char>('A' + letterIndex);
     stop();
     const PieceRow* row = pieceRow(letterIndex);
     if (!row) return;
@@ -226,7 +228,7 @@ Together::Together(int letterIndex) : rt::Clip(1), letter_(letterIndex) {
     for (int k = 1; k <= row->pieces; ++k) {
         const rt::Rect cell = cellRect(*row, k).inflated(kAreaMargin);
         auto area = rt::make<rt::Container>();
-        area->name = "hit" + std::to_string(k);
+        area->name = areaName(k);
         auto fill = rt::make<rt::Shape>();
         fill->graphics.beginFill(art::palette::white, 0);
         fill->graphics.drawRect(-cell.width / 2, -cell.height / 2, cell.width, cell.height);

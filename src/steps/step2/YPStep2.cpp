@@ -301,13 +301,13 @@ void YPStep2::onUp2(rt::PointerEvent& e) {
     if (!_done1 && r && mc6) {
         const rt::Point at = globalToLocal({e.stageX, e.stageY});
         auto inside = [&](int area) {
-            const rt::DisplayObject* a = mc6->getChildByName("hit" + std::to_string(area));
+            const rt::DisplayObject* a = mc6->getChildByName(step2::areaName(area));
             return a && a->getBounds(this).contains(at.x, at.y);
         };
         const step2::FitResult fit =
             step2::fitTest(*r, step2::pieceNumber(dragObject->name), dragObject->currentFrame(), inside);
         if (fit.bar > 0) {
-            if (rt::DisplayObject* used = mc6->getChildByName("hit" + std::to_string(fit.area))) used->x = kUsedAreaX;
+            if (rt::DisplayObject* used = mc6->getChildByName(step2::areaName(fit.area))) used->x = kUsedAreaX;
             _h1 = fit.bar == 1;
             _h2 = fit.bar == 2;
             _h3 = fit.bar == 3;

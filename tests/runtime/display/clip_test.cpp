@@ -77,7 +77,7 @@ TEST_F(ClipTest, JumpByLabel) {
     EXPECT_FALSE(clip->isPlaying());
     clip->gotoAndPlay("loop");
     EXPECT_TRUE(clip->isPlaying());
-    EXPECT_EQ(ran, (std::vector<int>{6, 6}));
+    EXPECT_EQ(ran, (std::vector<int>{6})) << "the frame on show is not entered again";
 }
 
 TEST_F(ClipTest, UnknownLabelIsALoggedNoOp) {

@@ -77,7 +77,7 @@ TEST_F(FindingForms, ABulbCountsOnlyOnItsOwnStepClass) {
     LetterFindingStep& s = startFinding("ccc", 4);
     ASSERT_TRUE(untilPick(s));
     // Step 7's bulb in a hint holder on step 4, and a bulb with no step above it.
-    auto foreign = rt::make<HintHolder>("mc_ideabulpcopy_621");
+    auto foreign = findingHintHolder("mc_ideabulpcopy_621");
     s.addChild(foreign);
     foreign->nextFrame();
     auto loose = rt::make<mc_ideabulpcopy3_1994>();

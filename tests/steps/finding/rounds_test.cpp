@@ -39,6 +39,9 @@ TEST_F(LetterRounds, EachLetterAsksItsOwnFirstThenEarlierOnesOnGrowingBoards) {
         }
         EXPECT_TRUE(s._starDone) << "the last round ends in the celebration";
         EXPECT_TRUE(s.blockAchievements);
+        EXPECT_FALSE(s.canHit);
+        EXPECT_FALSE(s.hintMC->mouseEnabled) << "the hint takes no more presses";
+        EXPECT_FALSE(s.getChildByName("pannelBtn")->mouseEnabled);
         root->createSelection();
         settle();
     }

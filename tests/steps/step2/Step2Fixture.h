@@ -35,10 +35,10 @@ protected:
         ADD_FAILURE() << "the puzzle never became ready";
     }
 
-    rt::Clip* piece(YPStep2& s, int k) const { return s.mc5->childAs<rt::Clip>("p" + std::to_string(k)); }
+    rt::Clip* piece(YPStep2& s, int k) const { return s.mc5->childAs<rt::Clip>(step2::pieceName(k)); }
     rt::Point pieceAt(YPStep2& s, int k) const { return piece(s, k)->localToGlobal({0, 0}); }
     rt::Rect areaBounds(YPStep2& s, int k) const {
-        const rt::DisplayObject* a = s.mc6->getChildByName("hit" + std::to_string(k));
+        const rt::DisplayObject* a = s.mc6->getChildByName(step2::areaName(k));
         return a ? a->getBounds(nullptr) : rt::Rect::empty();
     }
     static rt::Point centre(const rt::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }

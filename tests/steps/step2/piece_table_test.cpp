@@ -13,7 +13,7 @@ using namespace step2;
 namespace {
 
 rt::Rect areaBounds(const Together& t, int k) {
-    const rt::DisplayObject* a = t.getChildByName("hit" + std::to_string(k));
+    const rt::DisplayObject* a = t.getChildByName(step2::areaName(k));
     return a ? a->getBounds(&t) : rt::Rect::empty();
 }
 
@@ -99,9 +99,9 @@ TEST_F(PuzzleArtTest, TraysAndTargetsOfEveryLetter) {
         ASSERT_NE(target->getChildByName("b2"), nullptr);
         for (const char* b : {"b1", "b2"})
             EXPECT_EQ(target->childAs<rt::Clip>(b)->numChildren(), 1) << row.letter << b;
-        EXPECT_EQ(target->getChildByName("hit" + std::to_string(row.pieces + 1)), nullptr);
+        EXPECT_EQ(target->getChildByName(step2::areaName(row.pieces + 1)), nullptr);
         for (int k = 1; k <= row.pieces; ++k) {
-            const std::string name = "p" + std::to_string(k);
+            const std::string name = step2::pieceName(k);
             auto* piece = tray->childAs<PuzzlePiece>(name);
             ASSERT_NE(piece, nullptr) << row.letter << name;
             EXPECT_EQ(piece->currentFrame(), 1);

@@ -36,6 +36,8 @@ TEST_F(Step2Test, EveryLetterIsBuiltPieceByPiece) {
             ASSERT_EQ(s.dragObject.get(), p) << code << k;
             EXPECT_DOUBLE_EQ(p->scaleX, step2::dragScale(row, k)) << code << k;
             move(areaAt(s, k));
+            // The tray draws the dragged piece above the others.
+            EXPECT_EQ(s.mc5->getChildIndex(p), s.mc5->numChildren() - 1);
             release(areaAt(s, k));
             EXPECT_EQ(s.dragObject, nullptr);
             EXPECT_EQ(p->parent(), s.mc6->getChildByName(row.isCapital(k) ? "b1" : "b2")) << code << k;
@@ -89,7 +91,7 @@ TEST_F(Step2Test, ABarOfEGoesToTheFirstFreeBarPlace) {
     EXPECT_EQ(s.dragObject, nullptr);
     drag(s, 4, areaAt(s, 3));
     EXPECT_EQ(b1->childAs<rt::Clip>("p4")->currentFrame(), 4);
-    for (int used : {1, 3, 4}) EXPECT_EQ(s.mc6->getChildByName("hit" + std::to_string(used))->x, YPStep2::kUsedAreaX);
+    for (int used : {1, 3, 4}) EXPECT_EQ(s.mc6->getChildByName(step2::areaName(used))->x, YPStep2::kUsedAreaX);
     EXPECT_EQ(s._pieceDroppingCntr, 3);
     drag(s, 2, areaAt(s, 2));
     EXPECT_EQ(s._pieceDroppingCntr, 4);
@@ -229,7 +231,7 @@ TEST_F(Step2Test, EachCelebrationEndsTheStepOnce) {
         StarData::star('C', 2) = "false";
         GameData::played('C', 2) = "false";
         Yoppa::S.STAR[2] = 0;
-        Yoppa::S.confettieArray = {"confettie" + std::to_string(key)};
+        Yoppa::S.confettieArray = {std::string("confettie") + std::to_string(key)};
         YPStep2& s = start("ccc");
         untilReady(s);
         solve(s);
