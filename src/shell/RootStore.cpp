@@ -154,9 +154,9 @@ void Yoppa::updateSharedObject() {
 
 void Yoppa::reconcileStars() {
     // The count is written before the flags, so a crash between the two files could count a
-    // star twice: when both files were read, a letter's count is at most its counted flags
-    // (a lowered count reaches the store with the next root-store write). When one of them
-    // was lost, the one that was read is the truth and the other is rebuilt from it at once.
+    // star twice: when both files were read, a letter's count is at most its counted flags.
+    // When one of them was lost, the one that was read is the truth and the other is rebuilt
+    // from it. Whatever changes is written at once.
     using State = rt::LocalStore::FileState;
     rt::LocalStore* starStore = StarData::starInfoData();
     const bool rootRead = allGameData && allGameData->fileState() == State::Loaded;
@@ -168,13 +168,17 @@ void Yoppa::reconcileStars() {
         StarData::updateStarInfoData();
         return;
     }
+    bool changed = false;
     for (int l = 0; l < 26; ++l) {
         int counted = 0, trueFlags = 0;
         for (int step = 1; step <= 10; ++step) {
             counted += StarData::counted(l, step);
             trueFlags += StarData::starFlags[l][static_cast<std::size_t>(step - 1)] == "true";
         }
-        S.STAR[l] = std::clamp(starsRead && !rootRead ? trueFlags : std::min(S.STAR[l], counted), 0, 10);
+        const int stars = std::clamp(starsRead && !rootRead ? trueFlags : std::min(S.STAR[l], counted), 0, 10);
+        changed = changed || stars != S.STAR[l];
+        S.STAR[l] = stars;
     }
-    if (starsRead && !rootRead) updateSharedObject();
+    // Written at once, so that the file agrees with what this run counts from now on.
+    if (changed || (starsRead && !rootRead)) updateSharedObject();
 }

@@ -119,6 +119,9 @@ TEST_F(RootStore, StarCountNeverExceedsCountedFlags) {
     startRun();
     makeRoot();
     EXPECT_EQ(Yoppa::S.STAR[12], 3);
+    // On disk at once: a start that writes nothing else must not leave the file ahead.
+    std::ifstream in(store("eachgamedata").path());
+    EXPECT_EQ(nlohmann::json::parse(in)["starM"], 3);
 }
 
 TEST_F(RootStore, UnreadableFileIsKeptAsideAndTheRunStartsFresh) {
