@@ -16,6 +16,7 @@
 #include "character/PimmiParachute.h"
 #include "character/PimmiWithPlane.h"
 #include "character/ReactionClips.h"
+#include "character/StepTalkClips.h"
 #include "character/TalkClips.h"
 #include "character/TraceVoiceClips.h"
 #include "character/Voices.h"
@@ -73,6 +74,16 @@ std::vector<ClipRow> clipTable() {
     }
     rows.push_back({"PimmiTalk", make<PimmiTalk>(), Mount::Holder, 0, 20, 2, {{2, {SC::SOUND_S}}}, {1}, 1});
     rows.push_back({"PimmiTalk2", make<PimmiTalk2>(), Mount::Holder, 0, 36, 2, {{2, {SC::SOUND_XFORXMASTREE}}}, {1}, 1});
+    rows.push_back({"PimmiJoin", make<PimmiJoin>(), Mount::Holder, PimmiJoin::kFrames, 0, 2, {{2, {SC::SOUND_JOINSOUND}}},
+                    {1}, 1});
+    rows.push_back({"PimmiTalk12", make<PimmiTalk12>(), Mount::Holder, PimmiTalk12::kFrames, 0, 2,
+                    {{2, {SC::SOUND_YOUHAVEFIXED}}}, {1}, 1});
+    rows.push_back({"PimmiTalk13", make<PimmiTalk13>(), Mount::Holder, PimmiTalk13::kFrames, 0, 2,
+                    {{2, {SC::SOUND_YOUHAVEFORMED, SC::SOUND_AHALETTERISFORMED}}}, {1}, 1});
+    rows.push_back({"PimmiTalk14", make<PimmiTalk14>(), Mount::Holder, PimmiTalk14::kFrames, 0, 2,
+                    {{2, {SC::SOUND_PHONICS}}}, {1}, 1});
+    rows.push_back({"PimmiTalk16", make<PimmiTalk16>(), Mount::Holder, PimmiTalk16::kFrames, 0, 2,
+                    {{2, {SC::SOUND_RESPECTIVESHADOW}}}, {1}, 1});
     rows.push_back({"PimmiTrace1", make<PimmiTrace1>(), Mount::Holder, PimmiTrace1::kFrames, 0, 2,
                     {{2, {SC::SOUND_TRACE1SOUND}}}, {1}, 1});
     rows.push_back({"PimmiTalk33", make<PimmiTalk33>(), Mount::Holder, 0, 18, 2, {{2, {SC::SOUND_PHONICSS}}}, {1}, 1});
@@ -332,6 +343,33 @@ TEST_F(Clips, TalkSaysTheLetterByPlaceAndForm) {
         Yoppa::S.alphabetsCntr = 5;
         tick(3);
         EXPECT_EQ(static_cast<PimmiTalk*>(step.current())->lastVoice(), c.voice);
+    }
+}
+
+// The puzzle's "letter is formed" line is drawn afresh at every showing; its letter sound
+// says nothing for a place outside 1..26 and still plays to its last frame.
+TEST_F(Clips, PuzzleTalkDrawsItsLineAndSoundsTheLetterByPlace) {
+    TestStep& step = makeStep(HostKind::Step2);
+    inTick([&] {
+        step.addPimmi("PimmiTalk13");
+        step.addPimmi("PimmiTalk14");
+    });
+    std::set<int> lines;
+    for (int i = 0; i < 40; ++i) {
+        step.showPimmi("pimmiTalk13");
+        lines.insert(static_cast<PimmiTalk13*>(step.current())->rndmVO);
+        step.current()->gotoAndStop(1);
+    }
+    EXPECT_EQ(lines, (std::set<int>{1, 2}));
+    for (int place : {0, 27}) {
+        Yoppa::S.alphabetsCntr = place;
+        const std::size_t mark = logMark();
+        step.showPimmi("pimmiTalk14");
+        EXPECT_EQ(static_cast<PimmiTalk14*>(step.current())->lastVoice(), -1);
+        EXPECT_EQ(logMark(), mark) << "silent";
+        tick(PimmiTalk14::kFrames - 2);
+        EXPECT_TRUE(step.hasEnded("pimmiTalk14")) << place;
+        step.current()->gotoAndStop(1);
     }
 }
 

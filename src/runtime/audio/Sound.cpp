@@ -117,17 +117,32 @@ Ref<SoundChannel> SoundAsset::play(double startMs, int loops, SoundTransform t) 
     return mixer->start(Ref<SoundAsset>(this), startMs, loops, t);
 }
 
-double SoundChannel::positionMs() const { return mixer_.channelPositionMs(slot_, this); }
+SoundChannel::SoundChannel(Key, SoundMixer& mixer, Ref<SoundAsset> asset, int slot, std::uint64_t generation,
+                           SoundTransform t)
+    : mixer_(mixer.handle()), asset_(std::move(asset)), slot_(slot), generation_(generation), transform_(t) {}
 
-void SoundChannel::stop() { mixer_.stopChannel(slot_, this); }
+double SoundChannel::positionMs() const {
+    SoundMixer* m = mixer_.get();
+    return m ? m->channelPositionMs(slot_, this) : 0;
+}
 
-bool SoundChannel::playing() const { return mixer_.channelPlaying(slot_, this); }
+void SoundChannel::stop() {
+    if (SoundMixer* m = mixer_.get()) m->stopChannel(slot_, this);
+}
 
-SoundTransform SoundChannel::transform() const { return mixer_.channelTransform(slot_, this); }
+bool SoundChannel::playing() const {
+    SoundMixer* m = mixer_.get();
+    return m && m->channelPlaying(slot_, this);
+}
+
+SoundTransform SoundChannel::transform() const {
+    SoundMixer* m = mixer_.get();
+    return m ? m->channelTransform(slot_, this) : transform_;
+}
 
 void SoundChannel::setTransform(SoundTransform t) {
     transform_ = t;
-    mixer_.setChannelTransform(slot_, this, t);
+    if (SoundMixer* m = mixer_.get()) m->setChannelTransform(slot_, this, t);
 }
 
 }  // namespace rt

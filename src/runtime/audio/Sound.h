@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/Handle.h"
 #include "runtime/core/Ref.h"
 
 namespace rt {
@@ -40,6 +41,8 @@ private:
     std::vector<float> samples_;
 };
 
+// Once its mixer is gone (the context ended) a channel reads as stopped at 0 ms and
+// keeps the last transform set through it.
 class SoundChannel : public RefCounted {
 public:
     // Only the mixer makes channels.
@@ -47,8 +50,7 @@ public:
         friend class SoundMixer;
         Key() = default;
     };
-    SoundChannel(Key, SoundMixer& mixer, Ref<SoundAsset> asset, int slot, std::uint64_t generation, SoundTransform t)
-        : mixer_(mixer), asset_(std::move(asset)), slot_(slot), generation_(generation), transform_(t) {}
+    SoundChannel(Key, SoundMixer& mixer, Ref<SoundAsset> asset, int slot, std::uint64_t generation, SoundTransform t);
 
     double positionMs() const;
     void stop();
@@ -61,7 +63,7 @@ public:
 
 private:
     friend class SoundMixer;
-    SoundMixer& mixer_;
+    Handle<SoundMixer> mixer_;
     Ref<SoundAsset> asset_;
     int slot_;
     // A slot is reused by later plays; the generation tells this channel's voice apart.

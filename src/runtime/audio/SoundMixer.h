@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/audio/Sound.h"
+#include "runtime/core/Handle.h"
 
 namespace rt {
 
@@ -15,6 +16,9 @@ public:
     static constexpr int kSampleRate = 48000;
     explicit SoundMixer(int channels = 32);
     ~SoundMixer();
+
+    // Reads null once this mixer is gone (channels held past their context use it).
+    Handle<SoundMixer> handle() const { return anchor_.handle(); }
 
     void setMasterVolume(double v);
     double masterVolume() const;
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<struct MixerState> state_;
     SoundLog log_;
     std::function<std::uint64_t()> clock_;
+    Anchor<SoundMixer> anchor_{this};  // last: handles read null while the rest is torn down
 };
 
 }  // namespace rt

@@ -37,6 +37,14 @@ public:
         return nextId_;
     }
 
+    // As add, but an entry with the same key for which stale(entry) holds (its owner or
+    // target has ended) is dropped first instead of blocking the key until the next pass.
+    template <class Stale>
+    std::uint64_t add(Payload payload, int priority, std::string key, Stale stale) {
+        if (!key.empty()) removeIf([&](const Entry& e) { return e.key == key && stale(e); });
+        return add(std::move(payload), priority, std::move(key));
+    }
+
     bool remove(std::uint64_t id) {
         return removeIf([id](const Entry& e) { return e.id == id; }) > 0;
     }

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <chrono>
+#include <vector>
 
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/display/Stage.h"
@@ -16,11 +17,15 @@
 namespace rt {
 
 namespace {
-Context* g_current = nullptr;
+// Live contexts, oldest first; the last is current. Never freed: contexts may end at exit.
+std::vector<Context*>& live() {
+    static auto* contexts = new std::vector<Context*>;
+    return *contexts;
 }
+}  // namespace
 
-Context::Context(Settings settings) : settings_(std::move(settings)), previous_(g_current) {
-    g_current = this;
+Context::Context(Settings settings) : settings_(std::move(settings)) {
+    live().push_back(this);
     if (settings_.seed == 0)
         settings_.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1;
     random_.reseed(settings_.seed);
@@ -45,16 +50,18 @@ Context::~Context() {
     stage_->dispose();
     ticker_->releaseDisposed();
     stores_->flushAll();
-    if (SoundMixer::current() == mixer_.get()) SoundMixer::setCurrent(nullptr);
-    g_current = previous_;
+    std::erase(live(), this);
+    Context* now = currentOrNull();
+    if (SoundMixer::current() == mixer_.get()) SoundMixer::setCurrent(now ? &now->mixer() : nullptr);
 }
 
 Context& Context::current() {
-    assert(g_current && "no runtime context");
-    return *g_current;
+    Context* c = currentOrNull();
+    assert(c && "no runtime context");
+    return *c;
 }
 
-Context* Context::currentOrNull() { return g_current; }
+Context* Context::currentOrNull() { return live().empty() ? nullptr : live().back(); }
 
 void Context::setDialog(std::unique_ptr<Dialog> d) { dialog_ = std::move(d); }
 void Context::setBrowser(std::unique_ptr<Browser> b) { browser_ = std::move(b); }

@@ -21,7 +21,8 @@ class Analytics;
 
 // The runtime's singletons for one run: stage, clock, input, mixer, class space,
 // stores, application and services. Making one installs it as the current context;
-// tests make a fresh one per case. The services start in their recording forms and
+// when it ends, the newest context still alive (and its mixer) is current again.
+// Tests make a fresh one per case. The services start in their recording forms and
 // may be replaced (the windowed run does), so reach them through the context each time.
 class Context {
 public:
@@ -65,7 +66,6 @@ private:
     std::unique_ptr<Dialog> dialog_;
     std::unique_ptr<Browser> browser_;
     std::unique_ptr<Analytics> analytics_;
-    Context* previous_;
 };
 
 // Shorthands for the current context.

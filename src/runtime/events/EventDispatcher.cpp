@@ -42,7 +42,9 @@ const EventDispatcher::List* EventDispatcher::listFor(std::string_view type) con
 Subscription EventDispatcher::addEventListener(std::string_view type, Listener fn, ListenOptions opts) {
     if (isDisposed()) return {};
     Payload p{std::move(fn), WeakRef<EventDispatcher>(opts.owner), opts.owner != nullptr};
-    auto id = listFor(type, true)->add(std::move(p), opts.priority, opts.key);
+    auto id = listFor(type, true)->add(std::move(p), opts.priority, opts.key, [](const auto& e) {
+        return ownerGone(e.payload.owner, e.payload.hasOwner);
+    });
     if (id == 0) return {};
     return Subscription(this, std::string(type), id);
 }

@@ -13,6 +13,12 @@ bool inLiveTree(DisplayObject& o, const Stage& stage, const std::vector<WeakRef<
     DisplayObject* top = o.root();
     return top == &stage || std::any_of(live.begin(), live.end(), [&](auto& w) { return w.get() == top; });
 }
+// An enter-frame entry whose target or owner has ended.
+template <class Payload>
+bool ended(const Payload& p) {
+    auto* t = p.target.get();
+    return !t || t->isDisposed() || ownerGone(p.owner, p.hasOwner);
+}
 }  // namespace
 
 Ticker::Ticker(Stage& stage, int frameRate) : stage_(stage), fps_(frameRate > 0 ? frameRate : 24) {}
@@ -76,11 +82,11 @@ void Ticker::advanceClips() {
 void Ticker::runEnterFrame() {
     enterFrame_.forEach([](auto& e) {
         auto& p = e.payload;
-        Ref<EventDispatcher> target = p.target.lock();
-        if (!target || target->isDisposed() || ownerGone(p.owner, p.hasOwner)) {
+        if (ended(p)) {
             e.removed = true;
             return;
         }
+        Ref<EventDispatcher> target = p.target.lock();
         Ref<EventDispatcher> owner = p.owner.lock();
         Event ev(events::ENTER_FRAME);
         Listener fn = p.fn;
@@ -116,7 +122,9 @@ std::uint64_t Ticker::addEnterFrame(EventDispatcher* target, Listener fn, Listen
     if (!opts.key.empty()) key = std::to_string(reinterpret_cast<std::uintptr_t>(target)) + ":" + opts.key;
     EnterFrame ef{std::move(fn), WeakRef<EventDispatcher>(target), WeakRef<EventDispatcher>(opts.owner),
                   opts.owner != nullptr};
-    return enterFrame_.add(std::move(ef), opts.priority, std::move(key));
+    // The key is built from the target's address, which a new object may reuse.
+    return enterFrame_.add(std::move(ef), opts.priority, std::move(key),
+                           [](const auto& e) { return ended(e.payload); });
 }
 
 bool Ticker::removeEnterFrame(std::uint64_t id) { return enterFrame_.remove(id); }
@@ -126,10 +134,7 @@ bool Ticker::removeEnterFrame(const EventDispatcher* target, const std::string& 
 }
 
 bool Ticker::hasEnterFrame(const EventDispatcher* target) const {
-    return enterFrame_.any([&](const auto& e) {
-        auto* t = e.payload.target.get();
-        return t == target && !t->isDisposed() && !ownerGone(e.payload.owner, e.payload.hasOwner);
-    });
+    return enterFrame_.any([&](const auto& e) { return e.payload.target.get() == target && !ended(e.payload); });
 }
 
 std::uint64_t Ticker::addDue(double dueMs, std::function<void()> fn, EventDispatcher* owner) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/core/CallbackList.h"
+#include "runtime/core/Handle.h"
 #include "runtime/core/Ref.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -28,6 +29,9 @@ public:
 
     void tick();
     void tick(int n) { for (int i = 0; i < n; ++i) tick(); }
+
+    // Reads null once this ticker is gone (objects held past their context use it).
+    Handle<Ticker> handle() const { return anchor_.handle(); }
 
     int frameRate() const { return fps_; }
     std::uint64_t tickCount() const { return ticks_; }
@@ -107,6 +111,7 @@ private:
     std::vector<Ref<RefCounted>> graveyard_;
     CallbackList<std::function<void()>> pumps_;
     CallbackList<std::function<void()>> after_;
+    Anchor<Ticker> anchor_{this};  // last: handles read null while the rest is torn down
 };
 
 }  // namespace rt

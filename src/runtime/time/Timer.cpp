@@ -16,17 +16,17 @@ bool validDelay(double ms) { return !std::isnan(ms) && ms >= 0; }
 }  // namespace
 
 Timer::Timer(double delayMs, int repeatCount, EventDispatcher* owner)
-    : ticker_(ctx().ticker()), owner_(owner), hasOwner_(owner != nullptr) {
+    : ticker_(ctx().ticker().handle()), owner_(owner), hasOwner_(owner != nullptr) {
     setDelay(delayMs);
     setRepeatCount(repeatCount);
 }
 
 void Timer::start() {
-    if (running_ || ownerGone()) return;
+    if (running_ || ownerGone() || !ticker_) return;
     if (repeatCount_ > 0 && count_ >= repeatCount_) count_ = 0;
     running_ = true;
     ++generation_;
-    baseMs_ = ticker_.timeMs();
+    baseMs_ = ticker_->timeMs();
     firesSinceBase_ = 0;
     schedule(false);
 }
@@ -42,7 +42,7 @@ void Timer::reset() {
     count_ = 0;
 }
 
-bool Timer::running() const { return running_ && !ownerGone(); }
+bool Timer::running() const { return running_ && !ownerGone() && ticker_; }
 
 void Timer::setDelay(double ms) {
     if (!validDelay(ms)) {
@@ -62,10 +62,12 @@ void Timer::setRepeatCount(int n) {
 }
 
 void Timer::schedule(bool nextTick) {
+    Ticker* ticker = ticker_.get();
+    if (!ticker) return;
     double due = baseMs_ + delay_ * double(firesSinceBase_ + 1);
     // After a dropped backlog the next fire waits for a later tick, even with a zero delay.
-    if (nextTick) due = std::max(due, std::nextafter(ticker_.timeMs(), std::numeric_limits<double>::infinity()));
-    dueId_ = ticker_.addDue(
+    if (nextTick) due = std::max(due, std::nextafter(ticker->timeMs(), std::numeric_limits<double>::infinity()));
+    dueId_ = ticker->addDue(
         due, [self = Ref<Timer>(this), generation = generation_] { self->fire(generation); },
         owner_.get());
 }
@@ -73,7 +75,8 @@ void Timer::schedule(bool nextTick) {
 void Timer::fire(std::uint64_t generation) {
     dueId_ = 0;
     if (generation != generation_ || !running_) return;
-    const auto tick = ticker_.tickCount();
+    // Called by the ticker, so it is there.
+    const auto tick = ticker_->tickCount();
     if (tick != fireTick_) {
         fireTick_ = tick;
         firesThisTick_ = 0;
@@ -92,14 +95,14 @@ void Timer::fire(std::uint64_t generation) {
     }
     const bool capped = firesThisTick_ >= kMaxFiresPerTick;
     if (capped) {
-        baseMs_ = ticker_.timeMs();
+        baseMs_ = ticker_->timeMs();
         firesSinceBase_ = 0;
     }
     schedule(capped);
 }
 
 void Timer::halt() {
-    if (dueId_ != 0) ticker_.cancelDue(dueId_);
+    if (Ticker* ticker = ticker_.get(); ticker && dueId_ != 0) ticker->cancelDue(dueId_);
     dueId_ = 0;
     running_ = false;
     ++generation_;

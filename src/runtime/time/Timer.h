@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/core/Handle.h"
 #include "runtime/core/Ref.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/EventDispatcher.h"
@@ -24,7 +25,7 @@ public:
 // dropped and the next fire comes one delay after the tick.
 //
 // A running timer is held by the ticker, so callers may drop their handle. Once its
-// owner is disposed it stops and never fires again.
+// owner is disposed, or its context has ended, it stops and never fires again.
 class Timer : public EventDispatcher {
 public:
     static constexpr int kMaxFiresPerTick = 10;
@@ -59,7 +60,7 @@ private:
     void halt();
     bool ownerGone() const;
 
-    Ticker& ticker_;
+    Handle<Ticker> ticker_;
     double delay_ = 0;
     int repeatCount_ = 0;
     WeakRef<EventDispatcher> owner_;

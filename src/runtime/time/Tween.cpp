@@ -14,7 +14,7 @@ constexpr double kTimeEpsilon = 1e-9;
 
 Tween::Tween(Ref<DisplayObject> target, TweenProp prop, Easing easing, double begin, double finish,
              double duration, bool useSeconds)
-    : ticker_(ctx().ticker()),
+    : ticker_(ctx().ticker().handle()),
       target_(std::move(target)),
       prop_(prop),
       easing_(easing ? easing : &ease::None::easeNone),
@@ -22,8 +22,6 @@ Tween::Tween(Ref<DisplayObject> target, TweenProp prop, Easing easing, double be
       finish_(finish),
       duration_(duration),
       useSeconds_(useSeconds) {
-    // No guard Ref here: the count is still 0 and a guard's release would free the tween.
-    // listen() gives the ticker its reference before anything is dispatched.
     play();
 }
 
@@ -41,7 +39,7 @@ void Tween::stop() {
 
 void Tween::resume() {
     Ref<Tween> keep(this);
-    if (isPlaying() || targetGone()) return;
+    if (isPlaying() || targetGone() || !ticker_) return;
     rebase(time_);
     listen();
 }
@@ -68,7 +66,7 @@ void Tween::continueTo(double finish, double duration) {
     play();
 }
 
-bool Tween::isPlaying() const { return playing_ && !targetGone(); }
+bool Tween::isPlaying() const { return playing_ && !targetGone() && ticker_; }
 
 double Tween::position() const {
     if (time_ + kTimeEpsilon >= duration_) return finish_;
@@ -95,7 +93,7 @@ void Tween::setTarget(Ref<DisplayObject> target) {
 void Tween::setEasing(Easing e) { easing_ = e ? e : &ease::None::easeNone; }
 
 void Tween::play() {
-    if (targetGone()) {
+    if (targetGone() || !ticker_) {
         halt();
         return;
     }
@@ -113,7 +111,7 @@ void Tween::listen() {
     if (!playing_ || listenId_ == 0) {
         ListenOptions opts;
         opts.owner = target_.get();
-        listenId_ = ticker_.addEnterFrame(
+        listenId_ = ticker_->addEnterFrame(
             this, [self = Ref<Tween>(this)](Event&) { self->onEnterFrame(); }, std::move(opts));
     }
     playing_ = true;
@@ -122,7 +120,7 @@ void Tween::listen() {
 
 void Tween::unlisten() {
     if (listenId_ == 0) return;
-    ticker_.removeEnterFrame(listenId_);
+    if (Ticker* ticker = ticker_.get()) ticker->removeEnterFrame(listenId_);
     listenId_ = 0;
 }
 
@@ -161,12 +159,13 @@ void Tween::reachEnd() {
 
 void Tween::rebase(double t) {
     timeBase_ = t;
-    startTick_ = ticker_.tickCount();
+    if (Ticker* ticker = ticker_.get()) startTick_ = ticker->tickCount();
 }
 
 double Tween::clockTime() const {
-    const double ticks = double(ticker_.tickCount() - startTick_);
-    return timeBase_ + (useSeconds_ ? ticks / ticker_.frameRate() : ticks);
+    // Only the ticker calls this, while it is there.
+    const double ticks = double(ticker_->tickCount() - startTick_);
+    return timeBase_ + (useSeconds_ ? ticks / ticker_->frameRate() : ticks);
 }
 
 void Tween::update() {

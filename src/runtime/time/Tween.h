@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/core/Handle.h"
 #include "runtime/core/Ref.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/events/Event.h"
@@ -38,6 +39,7 @@ public:
 // target, so a target taken off the display still moves; a target that is disposed
 // ends the tween silently (no stop or finish events), which is how a screen's teardown
 // cancels every tween on its subtree. A duration of 0 or less finishes at the first update.
+// Once its context has ended a tween no longer plays; jumps still apply their values.
 class Tween : public EventDispatcher {
 public:
     Tween(Ref<DisplayObject> target, TweenProp prop, Easing easing, double begin, double finish,
@@ -59,7 +61,7 @@ public:
     // Plays on from the current value to a new finish.
     void continueTo(double finish, double duration);
 
-    // False once the target is disposed.
+    // False once the target is disposed or the context has ended.
     bool isPlaying() const;
     // The value at the current time.
     double position() const;
@@ -100,7 +102,7 @@ private:
     void notify(std::string_view type, double position);
     bool targetGone() const;
 
-    Ticker& ticker_;
+    Handle<Ticker> ticker_;
     Ref<DisplayObject> target_;
     TweenProp prop_;
     Easing easing_;

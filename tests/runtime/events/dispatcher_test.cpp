@@ -172,6 +172,31 @@ TEST_F(DispatchTest, OwnedListenersEndWithTheirOwner) {
     }
 }
 
+// A keyed listener whose owner has ended no longer holds its key: the same key is free
+// at once, before any dispatch has swept the dead entry.
+TEST_F(DispatchTest, KeyOfAnEndedOwnerIsFreeAtOnce) {
+    enum class End { Disposed, Released };
+    for (End end : {End::Disposed, End::Released}) {
+        for (std::string_view type : {std::string_view("ping"), rt::events::ENTER_FRAME}) {
+            SCOPED_TRACE(std::string(type) + (end == End::Disposed ? " disposed" : " released"));
+            auto gone = make<Container>();
+            auto next = make<Container>();
+            std::vector<std::string> ran;
+            stage().addEventListener(type, [&](Event&) { ran.push_back("gone"); }, {.key = "k", .owner = gone.get()});
+            if (end == End::Disposed) gone->dispose();
+            gone.reset();
+            auto sub = stage().addEventListener(type, [&](Event&) { ran.push_back("next"); },
+                                                {.key = "k", .owner = next.get()});
+            EXPECT_TRUE(sub.active());
+            Event e(type);
+            if (type == rt::events::ENTER_FRAME) ctx_.ticker().tick();
+            else stage().dispatchEvent(e);
+            EXPECT_EQ(ran, (std::vector<std::string>{"next"}));
+            sub.cancel();
+        }
+    }
+}
+
 TEST_F(DispatchTest, OwnerIsKeptAliveWhileItsListenerRuns) {
     auto owner = make<Container>();
     owner->name = "owner";
