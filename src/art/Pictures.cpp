@@ -63,8 +63,9 @@ constexpr WordPicture kWords[] = {
     {"van", "🚐"}, {"vegetable", "🥕 🥦 🌽"}, {"violin", "🎻"}, {"vase", "💐"}, {"violet", ""}, {"volcano", "🌋"},
     {"vulture", ""},
     {"watermelon", "🍉"}, {"wallclock", "🕒"}, {"wheel", "🛞"},
-    {"xylophone", ""}, {"xray", "🩻"}, {"xmasTree", "🎄"},
+    {"xylophone", ""}, {"xray", "🩻"}, {"xmasTree", "🎄"}, {"xmastree", "🎄"},
     {"yak", "🐃"}, {"yarn", "🧶"}, {"yoyo", "🪀"}, {"yatcht", "⛵"}, {"yogurt", "🥣"},
+    {"kite", "🪁"},
     {"zebra", "🦓"}, {"zenia", "🌼"}, {"zip", ""}, {"zero", "0️⃣"}, {"zucchini", "🥒"},
 };
 

@@ -1,7 +1,9 @@
 #include "character/CharacterClips.h"
 
 #include "character/BalloonVoiceClips.h"
+#include "character/DotVoiceClips.h"
 #include "character/HostTable.h"
+#include "character/MatchVoiceClips.h"
 #include "character/PimmiNormal.h"
 #include "character/QuestionClips.h"
 #include "character/ReactionClips.h"
@@ -79,6 +81,13 @@ constexpr Maker kMakers[] = {
     {"PimmiPress2", makeOne<PimmiPress2>},
     {"PimmiPress3", makeOne<PimmiPress3>},
     {"PimmiPress4", makeOne<PimmiPress4>},
+    {"PimmiConnect", makeOne<PimmiConnect>},
+    {"PimmiTalk6", makeOne<PimmiTalk6>},
+    {"PimmiShort", makeOne<PimmiShort>},
+    {"PimmiMatchCase", makeOne<PimmiMatchCase>},
+    {"PimmiPhonic", makeOne<PimmiPhonic>},
+    {"PimmiPerfectlyMatched", makeOne<PimmiPerfectlyMatched>},
+    {"PimmiYourAnswerIsRight", makeOne<PimmiYourAnswerIsRight>},
 };
 
 }  // namespace

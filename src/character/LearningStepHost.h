@@ -78,6 +78,8 @@ public:
     // ---- What clips call on the step
     // PimmiTalk2's frame-10 call, in a step whose rule writes the word.
     virtual void displayTxt() {}
+    // PimmiPhonic's frame-2 call: the step says the sound of the letter it asked.
+    virtual void playRespectiveVoiceOver() {}
 
 protected:
     // The hooks. Their defaults serve a step built on the framework's LearningStep (whose

@@ -13,6 +13,7 @@
 #include "runtime/display/Text.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/time/Tween.h"
+#include "shell/ScreenTrace.h"
 #include "shell/Yoppa.h"
 #include "sound/YPSoundController.h"
 
@@ -207,10 +208,11 @@ void YPSelectionScreen::showAgeGroup() {
     screenAlpha->init();
     addChild(screenAlpha);
     agePopup = rt::make<AgePopup>();
+    traceScreenMade(*agePopup);
     agePopup->x = 400;
     agePopup->y = 240;
     addChild(agePopup);
-    if (Yoppa* r = root()) r->GameState = "agePopup";
+    if (Yoppa* r = root()) r->setGameState(GameStateValue::agePopup);
     // The panel stays reachable above the dim layer.
     raisePannel();
 
@@ -226,13 +228,16 @@ void YPSelectionScreen::onTweenFinishAAA() { canClick = true; }
 
 void YPSelectionScreen::answerAge(const std::string& button) {
     canCntr2 = false;
-    if (agePopup) agePopup->dispose();
+    if (agePopup) {
+        traceScreenRemoved(*agePopup);
+        agePopup->dispose();
+    }
     if (screenAlpha) screenAlpha->dispose();
     agePopup = nullptr;
     screenAlpha = nullptr;
     for (const AgePopup::Answer& a : AgePopup::kAnswers)
         if (a.button == button) Yoppa::S.AGE_SELECTION = std::string(a.age);
-    if (Yoppa* r = root()) r->GameState = "selection";
+    if (Yoppa* r = root()) r->setGameState(GameStateValue::selection);
     Yoppa::stepOffByAge();
     playFirstAni(mainMC);
     // First_Time: an age group has been chosen.

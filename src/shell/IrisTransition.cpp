@@ -2,7 +2,7 @@
 
 #include "runtime/core/Context.h"
 #include "runtime/display/Shape.h"
-#include "shell/Screens.h"
+#include "shell/ScreenTable.h"
 #include "shell/Yoppa.h"
 #include "runtime/time/Ticker.h"
 
@@ -55,35 +55,6 @@ void YPMyTransitionManager::onFrame() {
 // ---------------------------------------------------------------------------------------------
 // The root's side
 
-namespace {
-
-// The screens a transition takes off at its start, and the one it brings in.
-struct IrisPlan {
-    bool welcome, selection, container, rewardScreen, achievements, activity, water;
-};
-
-IrisPlan planFor(int code) {
-    switch (code) {
-        case 222: return {true, false, false, true, true, true, true};
-        case 2222: return {true, false, true, false, false, false, false};
-        case 222222: return {true, true, true, true, true, false, false};
-        case 5: return {true, true, false, true, true, false, false};
-        default: return {};
-    }
-}
-
-rt::DisplayObject* incomingOf(Yoppa& root, int code) {
-    switch (code) {
-        case 222: return root.selection.get();
-        case 2222: return root.rewardScreen.get();
-        case 222222: return root.waterScreen.get();
-        case 5: return root.container.get();
-        default: return nullptr;
-    }
-}
-
-}  // namespace
-
 void Yoppa::playTransition(int code) {
     // One transition at a time: a running one ends before the next starts.
     if (transitionManager) removeTransition(transitionManager->typeNumber);
@@ -96,15 +67,12 @@ void Yoppa::playTransition(int code) {
     bmpData2->draw(*this);
     S.transitionIsPlaying = true;
 
-    if (rt::DisplayObject* incoming = incomingOf(*this, code)) bmpData1->draw(*incoming);
-    const IrisPlan plan = planFor(code);
-    if (plan.welcome) takeOff(welcome);
-    if (plan.selection) takeOff(selection);
-    if (plan.container) takeOff(container);
-    if (plan.rewardScreen) takeOff(rewardScreen);
-    if (plan.achievements) takeOff(achievements);
-    if (plan.activity) takeOff(activityScreen);
-    if (plan.water) takeOff(waterScreen);
+    if (rt::DisplayObject* incoming = screens::incomingOf(*this, code)) bmpData1->draw(*incoming);
+    const unsigned iris = screens::irisOf(code);
+    for (const screens::ScreenRow& row : screens::screenTable()) {
+        if (!(row.irisTakesOff & iris)) continue;
+        if (rt::Ref<rt::DisplayObject> screen = row.release(*this)) endScreen(std::move(screen));
+    }
 
     bmpHolder = rt::make<rt::Bitmap>(bmpData2);
     addChildAt(bmpHolder, 0);
@@ -112,7 +80,7 @@ void Yoppa::playTransition(int code) {
     transitionManager->init(bmpData1, code);
     transitionManager->run();
     // The incoming screen's clips play while the iris opens.
-    if (rt::DisplayObject* incoming = incomingOf(*this, code)) rt::ctx().ticker().keepLive(incoming);
+    if (rt::DisplayObject* incoming = screens::incomingOf(*this, code)) rt::ctx().ticker().keepLive(incoming);
 }
 
 void Yoppa::playTransition2(int code) { playTransition(code); }
@@ -123,7 +91,7 @@ void Yoppa::removeTransition(int code) {
         circle = nullptr;
     }
     S.transitionIsPlaying = false;
-    if (rt::DisplayObject* incoming = incomingOf(*this, code)) {
+    if (rt::DisplayObject* incoming = screens::incomingOf(*this, code)) {
         rt::Ref<rt::DisplayObject> keep(incoming);
         rt::ctx().ticker().dropLive(incoming);
         if (incoming->parent() != this) addChildAt(keep, 0);

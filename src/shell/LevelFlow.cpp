@@ -23,10 +23,10 @@ void Yoppa::startGame() {
 }
 
 void Yoppa::startLevel() {
-    GameState = "game";
+    setGameState(GameStateValue::game);
     snapshot();
     clearGraphics2();
-    container = rt::make<YPContainer>();
+    makeScreen(container);
     container->init();
     playTransition(5);
     SC* sc = S.soundController;
@@ -40,16 +40,16 @@ void Yoppa::startLevel2() {
     snapshot();
     removeWaterScreen();
     clearGraphics2();
-    container = rt::make<YPContainer>();
+    makeScreen(container);
     container->init();
     onSelection = false;
     playTransition2(5);
     const bool miniGame = S.currentLevel >= 11 && S.currentLevel <= 19;
     if (miniGame) {
-        GameState = "miniGames";
+        setGameState(GameStateValue::miniGames);
         trackScreen("Mini Games");
     } else {
-        GameState = "game";
+        setGameState(GameStateValue::game);
     }
     SC* sc = S.soundController;
     if (!sc) return;

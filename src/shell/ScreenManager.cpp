@@ -1,6 +1,7 @@
 // Creation, showing and removal of every screen, with the game state each one sets.
 #include "runtime/core/Context.h"
 #include "runtime/system/App.h"
+#include "shell/ScreenTable.h"
 #include "shell/Screens.h"
 #include "shell/Yoppa.h"
 #include "sound/YPSoundController.h"
@@ -55,7 +56,7 @@ void Yoppa::tearDownContainer(bool stopCurrent) {
     container = nullptr;
     host->removeAllTweenListener();
     host->removeListeners();
-    host->dispose();
+    endScreen(host);
     reclaimMemory();
 }
 
@@ -77,7 +78,7 @@ void Yoppa::clearGraphics2() {
 
 void Yoppa::removeScreenAlpha() {
     if (!S.gameActive) return;
-    const bool silent = S.musicOff || GameState == "parents" || GameState == "resetPopup" || GameState == "inst";
+    const bool silent = S.musicOff || screens::stateRow(gameState()).music != screens::Music::Normal;
     setMusic(silent ? 0 : 50);
 }
 
@@ -87,14 +88,15 @@ void Yoppa::removeScreenAlpha() {
 void Yoppa::createWelcome() {
     S.transitionIsPlaying = false;
     parkCurrentPim();
-    removeSelectionScreen();
-    removeActivityScreen();
-    removeWaterScreen();
+    // Only screens that are there: their remove operations' states would be overwritten below.
+    if (selection) removeSelectionScreen();
+    if (activityScreen) removeActivityScreen();
+    if (waterScreen) removeWaterScreen();
     takeOff(welcome);
-    welcome = rt::make<YPWelcome>();
+    makeScreen(welcome);
     S.SHOW_STAR_ANIM = false;
     S.TEMP_PHASE_OF_GAME = "";
-    GameState = "menu";
+    setGameState(GameStateValue::menu);
     goingToClose = false;
     S.canClk = true;
     clearGraphics1();
@@ -115,9 +117,9 @@ void Yoppa::createSelection() {
     S.PIMMI_ON_SCREEN = false;
     updateSharedObject();
     reclaimMemory();
-    GameState = "selection";
+    setGameState(GameStateValue::selection);
     onSelection = true;
-    if (!selection) selection = rt::make<YPSelectionScreen>();
+    if (!selection) makeScreen(selection);
     snapshot();
     removeAchievements();
     clearGraphics1();
@@ -137,8 +139,8 @@ void Yoppa::createSelection() {
 void Yoppa::createRewardScreen() {
     // An overlay showcase over the finishing step goes first (its effects level with it).
     if (achievements) removeAchievements();
-    GameState = "reward";
-    if (!rewardScreen) rewardScreen = rt::make<YPRewardScreen>();
+    setGameState(GameStateValue::reward);
+    if (!rewardScreen) makeScreen(rewardScreen);
     snapshot();
     clearGraphics1();
     clearGraphics2();
@@ -154,8 +156,8 @@ void Yoppa::createActivityScreen() {
     takeOff(rewardScreen);
     takeOff(achievements);
     takeOff(selection);
-    GameState = "activity";
-    if (!activityScreen) activityScreen = rt::make<ActivityScreen>();
+    setGameState(GameStateValue::activity);
+    if (!activityScreen) makeScreen(activityScreen);
     activityScreen->init();
     trackScreen("Mini Games");
     addChild(activityScreen);
@@ -163,8 +165,8 @@ void Yoppa::createActivityScreen() {
 }
 
 void Yoppa::createWaterScreen() {
-    GameState = "water";
-    if (!waterScreen) waterScreen = rt::make<WaterScreen>();
+    setGameState(GameStateValue::water);
+    if (!waterScreen) makeScreen(waterScreen);
     snapshot();
     clearGraphics1();
     clearGraphics1();
@@ -175,27 +177,27 @@ void Yoppa::createWaterScreen() {
 }
 
 void Yoppa::createInstruction() {
-    GameState = "inst";
+    setGameState(GameStateValue::inst);
     if (welcome && onShow(welcome.get(), this)) {
         welcome->remove();
         takeOff(welcome);
     }
-    if (!instructions) instructions = rt::make<YPInstructions>();
+    if (!instructions) makeScreen(instructions);
     instructions->init();
     addChild(instructions);
 }
 
 void Yoppa::createParentPopup() {
-    GameState = "parentPopup";
+    setGameState(GameStateValue::parentPopup);
     if (!parentPopup) {
-        parentPopup = rt::make<YPParentPopup>();
+        makeScreen(parentPopup);
         addChild(parentPopup);
     }
 }
 
 void Yoppa::createParents() {
-    GameState = "parents";
-    if (!parents) parents = rt::make<YPParentScreen>();
+    setGameState(GameStateValue::parents);
+    if (!parents) makeScreen(parents);
     parents->init();
     trackScreen("Parents");
     takeOff(parentPopup);
@@ -203,9 +205,9 @@ void Yoppa::createParents() {
 }
 
 void Yoppa::createResetInfo() {
-    GameState = "resetPopup";
+    setGameState(GameStateValue::resetPopup);
     if (!gameResetInfo) {
-        gameResetInfo = rt::make<GameResetInfo>();
+        makeScreen(gameResetInfo);
         gameResetInfo->x = 400;
         gameResetInfo->y = 240;
     }
@@ -213,8 +215,8 @@ void Yoppa::createResetInfo() {
 }
 
 void Yoppa::createAchievements() {
-    GameState = "achievements";
-    if (!achievements) achievements = rt::make<GiftShowcase>();
+    setGameState(GameStateValue::achievements);
+    if (!achievements) makeScreen(achievements);
     achievements->init();
     addChild(achievements);
     parkCurrentPim();
@@ -222,16 +224,16 @@ void Yoppa::createAchievements() {
 
 void Yoppa::createAchievements2() {
     stopEffects();
-    removeWaterScreen();
-    removeActivityScreen();
-    removeRewardScreen();
+    if (waterScreen) removeWaterScreen();
+    if (activityScreen) removeActivityScreen();
+    if (rewardScreen) removeRewardScreen();
     removeSelectionScreen();
     clearGraphics1();
     clearGraphics2();
     stopEffects();
     S.fromActivity = true;
-    GameState = "achievements2";
-    if (!achievements) achievements = rt::make<GiftShowcase>();
+    setGameState(GameStateValue::achievements2);
+    if (!achievements) makeScreen(achievements);
     achievements->init();
     addChild(achievements);
     parkCurrentPim();
@@ -242,25 +244,25 @@ void Yoppa::createAchievements2() {
 
 void Yoppa::removeSelectionScreen() {
     takeOff(selection);
-    GameState = "menu";
+    setGameState(GameStateValue::menu);
     S.canClk = true;
 }
 
 void Yoppa::removeRewardScreen() {
     takeOff(rewardScreen);
-    GameState = "selection";
+    setGameState(GameStateValue::selection);
 }
 
 void Yoppa::removeActivityScreen() {
     if (activityScreen && onShow(activityScreen.get(), this)) activityScreen->remove();
     takeOff(activityScreen);
-    GameState = "selection";
+    setGameState(GameStateValue::selection);
 }
 
 void Yoppa::removeWaterScreen() {
     if (waterScreen && onShow(waterScreen.get(), this)) waterScreen->remove();
     takeOff(waterScreen);
-    GameState = "selection";
+    setGameState(GameStateValue::selection);
 }
 
 void Yoppa::removeInstructionScreen() {
@@ -276,7 +278,7 @@ void Yoppa::removeInstructionScreen() {
 
 void Yoppa::removeParentPopup() {
     takeOff(parentPopup);
-    GameState = "menu";
+    setGameState(GameStateValue::menu);
 }
 
 void Yoppa::removeParentScreen() {
@@ -293,17 +295,17 @@ void Yoppa::removeParentScreen() {
         playMusic(SC::MUSIC_WELCOME);
     }
     S.canClk = true;
-    GameState = "menu";
+    setGameState(GameStateValue::menu);
 }
 
 void Yoppa::removeGameResetInfo() {
     takeOff(gameResetInfo);
-    GameState = "parents";
+    setGameState(GameStateValue::parents);
 }
 
 void Yoppa::removeAgePopup() {
     createWelcome();
-    GameState = "menu";
+    setGameState(GameStateValue::menu);
 }
 
 void Yoppa::removeAchievements() {
@@ -311,6 +313,6 @@ void Yoppa::removeAchievements() {
     S.fromReward = false;
     S.fromActivity = false;
     takeOff(achievements);
-    if (GameState == "achievements") GameState = onSelection ? "selection" : "game";
-    else if (GameState != "selection") GameState = "game";
+    if (gameState() == GameStateValue::achievements) setGameState(onSelection ? GameStateValue::selection : GameStateValue::game);
+    else if (gameState() != GameStateValue::selection) setGameState(GameStateValue::game);
 }

@@ -8,6 +8,7 @@
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/system/App.h"
@@ -15,6 +16,7 @@
 #include "runtime/system/ModuleLoader.h"
 #include "shell/GameHost.h"
 #include "shell/IrisTransition.h"
+#include "shell/ScreenTable.h"
 #include "shell/Screens.h"
 #include "shell/Skip.h"
 #include "sound/YPSoundController.h"
@@ -53,6 +55,18 @@ Yoppa::Yoppa() : rt::Clip(1) {
 }
 
 Yoppa::~Yoppa() = default;
+
+void Yoppa::setGameState(GameStateValue state) {
+    if (state == state_) return;
+    state_ = state;
+    stateText_ = gameStateName(state);
+    rt::Trace::event("root", "GameState " + stateText_);
+}
+
+void Yoppa::endScreen(rt::Ref<rt::DisplayObject> screen) {
+    traceScreenRemoved(*screen);
+    screen->dispose();
+}
 
 void Yoppa::onDispose() {
     if (S.soundController == controller_.get()) S.soundController = nullptr;
@@ -144,7 +158,7 @@ void Yoppa::loadIntro() {
         }
         y->onComplete(main);
     });
-    GameState = "intro";
+    setGameState(GameStateValue::intro);
 }
 
 void Yoppa::onComplete(rt::Ref<rt::DisplayObject> main) {
@@ -214,20 +228,7 @@ void Yoppa::onBackPressed_Game() {
     if (auto o = S.currentObj.lock()) o->stop();
     S.canClk = true;
 
-    const std::string& s = GameState;
-    if (s == "selection") createWelcome();
-    else if (s == "intro") unloadIntro();
-    else if (s == "game") createSelection();
-    else if (s == "menu") closeGame();
-    else if (s == "inst") removeInstructionScreen();
-    else if (s == "agePopup") removeAgePopup();
-    else if (s == "parentPopup") removeParentPopup();
-    else if (s == "parents") removeParentScreen();
-    else if (s == "resetPopup") removeGameResetInfo();
-    else if (s == "achievements") removeAchievements();
-    else if (s == "achievements2" || s == "reward") createSelection();
-    else if (s == "activity" || s == "water" || s == "miniGames") createAchievements2();
-    else if (s == "pause") unpauseGame();
+    (this->*screens::stateRow(gameState()).back)();
 }
 
 void Yoppa::handleDeactive() {
@@ -240,7 +241,7 @@ void Yoppa::handleDeactive() {
 }
 
 void Yoppa::pauseGame() {
-    if (container) GameState = "pause";
+    if (container) setGameState(GameStateValue::pause);
     if (intro) rt::ctx().mixer().setMasterVolume(0);
 }
 
@@ -250,21 +251,21 @@ void Yoppa::handleActive() {
     S.gameActive = true;
     SC* sc = S.soundController;
     if (!sc) return;
-    if (GameState == "inst" || GameState == "parents") {
+    if (gameState() == GameStateValue::inst || gameState() == GameStateValue::parents) {
         sc->setMusicVolume(S.musicOff ? 0 : S.Sn);
         if (!S.soundOff) sc->setSoundVolume(80);
         return;
     }
-    if (!S.musicOff) sc->setMusicVolume(GameState == "resetPopup" ? 0 : 50);
-    if (GameState == "achievements") return;
+    if (!S.musicOff) sc->setMusicVolume(gameState() == GameStateValue::resetPopup ? 0 : 50);
+    if (gameState() == GameStateValue::achievements) return;
     if (!S.soundOff) sc->setSoundVolume(80);
 }
 
 void Yoppa::unpauseGame() {
     if (intro) rt::ctx().mixer().setMasterVolume(1.0);
-    if (GameState == "pause") {
-        if (achievements) GameState = "achievements";
-        else if (S.currentLevel >= 11 && S.currentLevel <= 19) GameState = "miniGames";
-        else GameState = "game";
+    if (gameState() == GameStateValue::pause) {
+        if (achievements) setGameState(GameStateValue::achievements);
+        else if (S.currentLevel >= 11 && S.currentLevel <= 19) setGameState(GameStateValue::miniGames);
+        else setGameState(GameStateValue::game);
     }
 }

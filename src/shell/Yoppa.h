@@ -6,8 +6,10 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
+#include "shell/GameState.h"
 #include "shell/HostedModule.h"
 #include "shell/RootStatics.h"
+#include "shell/ScreenTrace.h"
 
 namespace rt {
 class LocalStore;
@@ -32,6 +34,9 @@ class GameHost;
 // store, creates and removes every screen, plays the iris transition and runs the level
 // flow from letter to step to reward.
 class Yoppa : public rt::Clip, public HostedModule {
+    GameStateValue state_ = GameStateValue::intro;
+    std::string stateText_ = gameStateName(GameStateValue::intro);
+
 public:
     // The global state (one copy for the program).
     static RootStatics S;
@@ -107,8 +112,13 @@ public:
     void closeGame();
     void showPopup();
 
+    // ---- The root's state: every change goes through setGameState, which traces it.
+    GameStateValue gameState() const { return state_; }
+    void setGameState(GameStateValue state);
+    // The state as stored ("menu", "agePopup", ...).
+    const std::string& GameState = stateText_;
+
     // Instance state.
-    std::string GameState = "intro";
     bool onSelection = false;
     bool goingToClose = false;
     rt::Ref<YPWelcome> welcome;
@@ -149,15 +159,23 @@ private:
     void resetLevels();
     void tearDownContainer(bool stopCurrent);
     GameHost* host() const;
+    // Makes a screen into its field. (Instantiated where the screen classes are complete.)
+    template <class T>
+    static T& makeScreen(rt::Ref<T>& field) {
+        field = rt::make<T>();
+        traceScreenMade(*field);
+        return *field;
+    }
     // Takes a screen off the root and clears its field; the screen ends for good, so
-    // nothing of it runs again. (Instantiated where the screen classes are complete.)
+    // nothing of it runs again.
     template <class T>
     static void takeOff(rt::Ref<T>& field) {
         if (!field) return;
-        rt::Ref<T> screen = std::move(field);
+        rt::Ref<rt::DisplayObject> screen = std::move(field);
         field = nullptr;
-        screen->dispose();
+        endScreen(std::move(screen));
     }
+    static void endScreen(rt::Ref<rt::DisplayObject> screen);
 
     std::unique_ptr<YPSoundController> controller_;
     rt::Subscription enterSub_, skipSub_, activeSub_, deactiveSub_;

@@ -151,9 +151,7 @@ LetterBoard::LetterBoard(int tiles) : rt::Clip(3) {
     name = "set" + std::to_string(tiles);
     for (int i = 1; i <= tiles; ++i) {
         auto t = rt::make<FindingTile>();
-        // Appended, not "l" + ...: GCC 12 warns falsely on that form at -O3.
-        t->name = 'l';
-        t->name += std::to_string(i);
+        t->name = tileName(i);
         tiles_.push_back(t.get());
         addChild(t);
     }
@@ -166,6 +164,13 @@ LetterBoard::LetterBoard(int tiles) : rt::Clip(3) {
     });
     stop();
     poseFrame(1);
+}
+
+std::string LetterBoard::tileName(int i) {
+    // Appended, not "l" + ...: GCC 12 warns falsely on that form at -O3.
+    std::string name = "l";
+    name += std::to_string(i);
+    return name;
 }
 
 FindingTile* LetterBoard::tile(const std::string& name) const {

@@ -53,6 +53,8 @@ public:
     int tileCount() const { return static_cast<int>(tiles_.size()); }
     // "l1" .. "lN" in order.
     const std::vector<FindingTile*>& tiles() const { return tiles_; }
+    // "l1" for i = 1, and so on.
+    static std::string tileName(int i);
     // The tile of that instance name, or null.
     FindingTile* tile(const std::string& name) const;
     FindingTick* tick() const { return tick_; }

@@ -212,7 +212,7 @@ bool PannelHost::selectionPress(const std::string& name) {
         pannel->dimButton("btnSelection", false);
         // The gift button waits for the first-run age question's answer.
         const Yoppa* root = pannelRoot();
-        if (root && root->GameState == "agePopup") pannel->dimButton("achievementsBtn", true);
+        if (root && root->gameState() == GameStateValue::agePopup) pannel->dimButton("achievementsBtn", true);
         return true;
     }
     return false;

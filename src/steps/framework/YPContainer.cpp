@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/events/Event.h"
+#include "shell/ScreenTrace.h"
 #include "shell/Yoppa.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/PlaceholderSteps.h"
@@ -40,6 +41,7 @@ void YPContainer::init() {
     if (!step) step = makePlaceholderStep(row->level);
     if (row->secondFrame) step->gotoAndStop(2);
     step_ = step;
+    traceScreenMade(*step);
     addChild(step);
     step->init();
     addListeners();
@@ -82,6 +84,7 @@ void YPContainer::removeListeners() {
     step_ = nullptr;
     // Their listeners, tweens, timers and intervals end with them.
     for (auto& child : removed) child->dispose();
+    traceScreenRemoved(*step);
     step->dispose();
 }
 

@@ -413,14 +413,17 @@ void YPStep1::stepFrame() {
             startAnimatingOfObjects();
             performShaking();
         }
-        if (hasEnded("pimmiTalk2")) {
-            backToNormal();
-            canPick2 = canSwipe2 = true;
-        }
+        if (hasEnded("pimmiTalk2")) talkEnded();
     } else if (currentBaby == "pimmiTalk22" && hasEnded("pimmiTalk22")) {
-        backToNormal();
-        canPick2 = canSwipe2 = true;
+        talkEnded();
     }
+}
+
+// The word's talk clip has ended: Pimmi rests and the next swipe and tap may come.
+void YPStep1::talkEnded() {
+    if (rt::Clip* talk = current()) talk->gotoAndStop(1);
+    showNormal();
+    canPick2 = canSwipe2 = true;
 }
 
 // ---------------------------------------------------------------------------------------------

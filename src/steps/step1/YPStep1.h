@@ -99,6 +99,7 @@ private:
     void bounce();
     void lettersReady();
     void endShake();
+    void talkEnded();
     // Starts a tween that the step stops when the child leaves; `then` runs at its end
     // unless the step is leaving by then.
     rt::Ref<rt::Tween> tween(rt::DisplayObject* target, rt::TweenProp prop, rt::Easing easing, double from, double to,

@@ -41,7 +41,7 @@ public:
 }  // namespace
 
 YPStep10::YPStep10() : CharacterStep(10), colourLabels_(step10::colourLabels()) {
-    name = "YPStep10";
+    name = "step10";
     stop();
 }
 

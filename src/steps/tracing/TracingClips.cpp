@@ -1,5 +1,6 @@
 #include "steps/tracing/TracingClips.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,6 +35,61 @@ void strokeLine(rt::Graphics& g, const std::vector<rt::Point>& pts) {
     for (std::size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
 }
 
+double signedArea(const std::vector<rt::Point>& c) {
+    double a = 0;
+    for (std::size_t i = 0, n = c.size(), j = n - 1; i < n; j = i++) a += (c[j].x - c[i].x) * (c[j].y + c[i].y);
+    return a / 2;
+}
+
+bool insidePolygon(const std::vector<rt::Point>& c, rt::Point p) {
+    bool in = false;
+    for (std::size_t i = 0, n = c.size(), j = n - 1; i < n; j = i++)
+        if ((c[i].y > p.y) != (c[j].y > p.y) && p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x)
+            in = !in;
+    return in;
+}
+
+// The glyph filled one outer contour at a time, each with the counters inside it, so that
+// where two of Andika's contours overlap (the arms of K, Y, k) no hole opens. `begin` starts
+// each fill.
+template <class BeginFill>
+void solidGlyph(rt::Graphics& g, const art::GlyphOutline& o, BeginFill begin) {
+    double largest = 0, sign = 1;
+    for (const auto& c : o.contours)
+        if (std::abs(signedArea(c)) > largest) {
+            largest = std::abs(signedArea(c));
+            sign = signedArea(c) > 0 ? 1 : -1;
+        }
+    // Each counter belongs to the smallest outer contour that holds all of it.
+    std::vector<std::vector<const std::vector<rt::Point>*>> holes(o.contours.size());
+    for (const auto& hole : o.contours) {
+        if (hole.size() < 3 || signedArea(hole) * sign >= 0) continue;
+        std::size_t best = o.contours.size();
+        for (std::size_t i = 0; i < o.contours.size(); ++i) {
+            const auto& outer = o.contours[i];
+            if (outer.size() < 3 || signedArea(outer) * sign <= 0) continue;
+            if (!std::all_of(hole.begin(), hole.end(), [&](rt::Point p) { return insidePolygon(outer, p); })) continue;
+            if (best == o.contours.size() || std::abs(signedArea(outer)) < std::abs(signedArea(o.contours[best]))) best = i;
+        }
+        if (best < o.contours.size()) holes[best].push_back(&hole);
+    }
+    for (std::size_t i = 0; i < o.contours.size(); ++i) {
+        const auto& outer = o.contours[i];
+        if (outer.size() < 3 || signedArea(outer) * sign <= 0) continue;
+        begin(g);
+        g.drawPolygon(outer);
+        for (const auto* hole : holes[i]) g.drawPolygon(*hole);
+        g.endFill();
+    }
+}
+
+void letterBody(rt::Graphics& g, const art::GlyphOutline& o, art::Rgb colour) {
+    solidGlyph(g, o, [&](rt::Graphics& gr) {
+        gr.beginLinearGradient({{0.0, art::lighter(colour, 0.42)}, {0.55, colour}, {1.0, art::darker(colour, 0.14)}}, 0,
+                               o.ink.top(), 0, o.ink.bottom());
+    });
+}
+
 // The bands of some strokes in one colour, cut to the letter's outline by a mask.
 rt::Ref<rt::Container> bands(const LetterArt& a, int from, int to, art::Rgb colour) {
     auto layer = rt::make<rt::Container>();
@@ -43,9 +99,7 @@ rt::Ref<rt::Container> bands(const LetterArt& a, int from, int to, art::Rgb colo
     for (int k = from; k < to && k < static_cast<int>(a.strokes.size()); ++k) strokeLine(paint->graphics, a.strokes[static_cast<std::size_t>(k)].centre);
     paint->graphics.noLine();
     auto cut = rt::make<rt::Shape>();
-    cut->graphics.beginFill(0xFFFFFF);
-    art::addGlyphPath(cut->graphics, a.outline);
-    cut->graphics.endFill();
+    solidGlyph(cut->graphics, a.outline, [](rt::Graphics& g) { g.beginFill(0xFFFFFF); });
     layer->addChild(paint);
     layer->addChild(cut);
     paint->setMask(cut);
@@ -64,18 +118,20 @@ rt::Ref<rt::DisplayObject> letterFrame(Form form, int place, int k, int traced, 
     const int strokes = static_cast<int>(a.strokes.size());
     const bool finished = traced >= strokes && (a.dotRadius <= 0 || dotSolid);
 
+    // The outline is drawn twice as wide under the fill: only its outer half shows, so the
+    // seams where the glyph's contours meet stay hidden.
+    auto outline = rt::make<rt::Shape>();
+    outline->graphics.lineStyle(8 * unit, art::darker(finished ? colour : kWaiting, 0.35), 1);
+    art::addGlyphPath(outline->graphics, a.outline);
+    outline->graphics.noLine();
+    frame->addChild(outline);
     auto body = rt::make<rt::Shape>();
-    art::letterGraphics(body->graphics, a.outline, {.colour = finished ? colour : kWaiting, .outlineWidth = 0});
+    letterBody(body->graphics, a.outline, finished ? colour : kWaiting);
     frame->addChild(body);
     if (!finished) {
         if (traced > 0) frame->addChild(bands(a, 0, traced, colour));
         if (k <= strokes) frame->addChild(bands(a, k - 1, k, kCurrent));
     }
-    auto outline = rt::make<rt::Shape>();
-    outline->graphics.lineStyle(4 * unit, art::darker(finished ? colour : kWaiting, 0.35), 1);
-    art::addGlyphPath(outline->graphics, a.outline);
-    outline->graphics.noLine();
-    frame->addChild(outline);
     if (!finished && k <= strokes) {
         auto guide = rt::make<rt::Shape>();
         art::dashedPolyline(guide->graphics, a.strokes[static_cast<std::size_t>(k - 1)].centre, false,

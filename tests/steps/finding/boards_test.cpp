@@ -41,8 +41,8 @@ TEST_F(LetterBoardClips, EveryFrameHoldsTheSameTilesAndTheDeafTick) {
         EXPECT_EQ(board->name, "set" + std::to_string(tiles));
         for (int frame = 1; frame <= 3; ++frame) {
             board->gotoAndStop(frame);
-            for (int i = 1; i <= tiles; ++i) ASSERT_TRUE(board->tile("l" + std::to_string(i))) << frame;
-            EXPECT_FALSE(board->tile("l" + std::to_string(tiles + 1)));
+            for (int i = 1; i <= tiles; ++i) ASSERT_TRUE(board->tile(LetterBoard::tileName(i))) << frame;
+            EXPECT_FALSE(board->tile(LetterBoard::tileName(tiles + 1)));
             ASSERT_TRUE(board->tick());
             EXPECT_FALSE(board->tick()->mouseEnabled);
             EXPECT_EQ(board->tick()->alpha, 0);

@@ -24,7 +24,7 @@ protected:
     rt::Ref<TestScene> sceneOnRoot(Kind kind, const char* state) {
         auto scene = rt::make<TestScene>(kind);
         root->addChild(scene);
-        root->GameState = state;
+        root->setGameState(*gameStateNamed(state));
         return scene;
     }
     double effectsVolume() const { return Yoppa::S.soundController->soundTransform().volume; }

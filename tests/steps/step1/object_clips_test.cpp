@@ -236,3 +236,31 @@ TEST_F(ObjectClips, AReelTurnsItsHolderOnlyToAWordItCarries) {
     EXPECT_EQ(holder->currentLabel(), "wheel");
     s->dispose();
 }
+
+TEST_F(ObjectClips, EveryReelRunsOneSegmentPerPlayAndShutsTheGiftsForItsLastObject) {
+    for (int l = 0; l < 26; ++l) {
+        SCOPED_TRACE(std::string(1, static_cast<char>('A' + l)));
+        auto s = rt::make<YPStep1>();
+        s->reel = makeLetterReel(l);
+        s->addChild(s->reel);
+        ctx->stage().addChild(s);
+        step();
+        const auto words = step1::wordsOf(l);
+        const step1::ReelFrames f = step1::reelFrames(l);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            Yoppa::S.OBJ_STR = std::string(words[k]);
+            s->isWaitingH = false;  // sayPimmi sets it
+            s->reel->play();
+            int frames = 0;
+            while (!s->isWaitingH && frames < 20) {
+                step();
+                ++frames;
+            }
+            EXPECT_EQ(s->reel->currentFrame(), f.stop[k]);
+            EXPECT_EQ(frames, f.stop[k] - (k == 0 ? 1 : f.stop[k - 1])) << "segment " << k + 1;
+            EXPECT_EQ(s->reel->holder()->currentLabel(), words[k]);
+            EXPECT_EQ(s->blockAchievements, k + 1 == words.size() && l != 10) << "segment " << k + 1;
+        }
+        s->dispose();
+    }
+}

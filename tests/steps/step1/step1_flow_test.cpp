@@ -249,12 +249,12 @@ TEST_F(Step1Flow, SwipesTurnOnlyLeftAndOnlyWhileTheGatesAreOpen) {
     runner->swipe(-1);  // Pimmi still names the object
     step();
     EXPECT_EQ(s.objectsArray.size(), words - 1);
-    root->GameState = "achievements";
+    root->setGameState(GameStateValue::achievements);
     ASSERT_LT(untilObjectReady(s), 800);
     runner->swipe(-1);
     step();
     EXPECT_EQ(s.objectsArray.size(), words - 1) << "the gift showcase covers the step";
-    root->GameState = "game";
+    root->setGameState(GameStateValue::game);
     runner->swipe(-1);
     step();
     EXPECT_EQ(s.objectsArray.size(), words - 2);

@@ -334,3 +334,28 @@ TEST_F(Step2Test, ACodeOutsideTheAlphabetShowsNoLetter) {
     EXPECT_EQ(s.currentBaby, "pimmiNormal");
     openPanel(s);
 }
+
+// The gift button opens the showcase over the puzzle until the last piece is in; a gift
+// opened from there ends the step with nothing left running.
+TEST_F(Step2Test, TheGiftButtonWorksUntilTheLetterIsComplete) {
+    YPStep2& s = start("xxx");
+    untilReady(s);
+    openPanel(s);
+    ASSERT_TRUE(tapOn("pannel2.achievementsBtn"));
+    EXPECT_EQ(root->GameState, "achievements");
+    root->removeAchievements();
+    step(12);
+    solve(s);
+    openPanel(s);
+    ASSERT_TRUE(tapOn("pannel2.achievementsBtn"));
+    EXPECT_EQ(root->GameState, "game");
+
+    rt::Ref<YPStep2> keep(&s);
+    root->createActivityScreen();
+    step();
+    EXPECT_TRUE(s.isDisposed());
+    const std::size_t mark = logMark();
+    step(80);
+    EXPECT_TRUE(playsOf("AhaLetterIsFormedSound", mark).empty());
+    EXPECT_TRUE(playsOf("YouHaveFormedSound", mark).empty());
+}

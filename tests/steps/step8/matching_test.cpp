@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "progress/StarData.h"
+#include "shell/placeholder_fixture.h"
+#include "steps/framework/YPContainer.h"
+#include "steps/step8/YPStep8.h"
+
+namespace {
+
+class MatchStep : public StartedRoot {
+protected:
+    YPStep8& start(const std::string& code) {
+        Yoppa::S.PHASE_OF_GAME = Yoppa::S.ACTUAL_PHASE_OF_GAME = code;
+        Yoppa::S.currentLevel = 8;
+        root->startLevel();
+        settle();
+        auto* s = dynamic_cast<YPStep8*>(root->container->step());
+        EXPECT_TRUE(s);
+        return *s;
+    }
+    // Runs until the open question takes taps; false when none comes.
+    bool waitForQuestion(YPStep8& s) {
+        rt::WeakRef<YPStep8> alive(&s);
+        for (int i = 0; i < 300 && alive.get() && !alive->canPick; ++i) step();
+        return alive.get() && alive->canPick;
+    }
+    int rightSlot(YPStep8& s) {
+        for (int slot = 1; slot <= 3; ++slot)
+            if (s.answer(slot).letter() == s.qstn().letter()) return slot;
+        return 0;
+    }
+    int plays(const std::string& asset) const {
+        int n = 0;
+        for (const auto& e : ctx->mixer().log().entries())
+            n += e.action == rt::SoundLogEntry::Action::Play && e.asset == asset;
+        return n;
+    }
+    // Answers every question right; returns the letters asked.
+    std::vector<std::string> playThrough(YPStep8& s) {
+        std::vector<std::string> asked;
+        while (waitForQuestion(s)) {
+            asked.push_back(s.qstn().letter());
+            // The deal: one right card in the question's form, two other different letters.
+            std::set<std::string> letters;
+            for (int slot = 1; slot <= 3; ++slot) letters.insert(s.answer(slot).letter());
+            EXPECT_EQ(letters.size(), 3u);
+            const int right = rightSlot(s);
+            EXPECT_NE(right, 0);
+            EXPECT_EQ(s.answer(right).currentFrame(), s.qstn().currentFrame());
+            EXPECT_TRUE(tapOn("answer" + std::to_string(right)));
+            EXPECT_FALSE(s.canPick);
+        }
+        return asked;
+    }
+};
+
+TEST_F(MatchStep, EarlyLettersAskOnceLaterLettersThreeTimes) {
+    struct Case {
+        const char* code;
+        std::size_t questions;
+    };
+    for (const Case& c : {Case{"ccc", 1}, Case{"ggg", 3}}) {
+        SCOPED_TRACE(c.code);
+        YPStep8& s = start(c.code);
+        rt::WeakRef<YPStep8> alive(&s);
+        const auto asked = playThrough(s);
+        ASSERT_EQ(asked.size(), c.questions);
+        EXPECT_EQ(asked[0], std::string(1, c.code[0])) << "the step's own letter first";
+        if (c.questions == 3) {
+            EXPECT_NE(asked[1], asked[2]);
+            for (std::size_t i = 1; i < 3; ++i) EXPECT_LT(asked[i], std::string("g")) << "a letter before g";
+        }
+        for (int i = 0; i < 400 && alive.get(); ++i) step();
+        EXPECT_EQ(StarData::star(static_cast<char>(c.code[0] - 'a' + 'A'), 8), "true");
+        root->onBackPressed_Game();
+        settle();
+    }
+}
+
+TEST_F(MatchStep, WrongTapsBounceAndLeaveTheQuestionOpen) {
+    YPStep8& s = start("hhh");
+    ASSERT_TRUE(waitForQuestion(s));
+    const int right = rightSlot(s);
+    const int wrong = right == 1 ? 2 : 1;
+    const std::string before = s.answer(wrong).letter();
+    const int sounds = plays("WrongSound") + plays("Wrong2Sound");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tapOn("answer" + std::to_string(wrong)));
+    EXPECT_EQ(plays("WrongSound") + plays("Wrong2Sound"), sounds + 3);
+    EXPECT_TRUE(s.canPick);
+    EXPECT_EQ(s.answer(wrong).letter(), before);
+    EXPECT_EQ(s.playingCntr, 0);
+    ASSERT_TRUE(tapOn("answer" + std::to_string(right)));
+    EXPECT_EQ(s.playingCntr, 1);
+    EXPECT_EQ(s.currentBaby, "pimmiPhonic");
+    step(3);
+    EXPECT_EQ(plays("PhonicHH"), 1) << "the letter's sound";
+}
+
+}  // namespace
