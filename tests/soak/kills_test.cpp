@@ -86,7 +86,8 @@ TEST(Kills, NothingCompletedIsLostAndNoStarCountsTwice) {
     std::ofstream(checkPath) << "at 200 tap bar.bar.start2\nat 230 tap skipBtn\nat 300 tap skipBtn\n";
     const std::string exe = testing_support::gameExecutable();
 
-    std::mt19937_64 rng(20261227);
+    // Long forms may run several of these side by side, each with its own LF_SOAK_KILL_SEED.
+    std::mt19937_64 rng(testing_support::envNumber("LF_SOAK_KILL_SEED", 20261227));
     int between = 0, killed = 0, starsSeen = 0;
     for (std::uint64_t k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
