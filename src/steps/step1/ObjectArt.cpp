@@ -153,6 +153,22 @@ rt::Ref<rt::DisplayObject> chick(double size) {
     return s;
 }
 
+// The frog's throat, puffing out as it croaks.
+rt::Ref<rt::DisplayObject> throat(double size) {
+    auto s = rt::make<rt::Shape>();
+    s->name = "throat";
+    s->mouseEnabled = false;
+    rt::Graphics& g = s->graphics;
+    const double w = size * 0.34, h = size * 0.18;
+    art::outlineFor(g, art::palette::lime, size * 0.012);
+    art::puffyFill(g, art::lighter(art::palette::lime, 0.45), {-w / 2, -h / 2, w, h});
+    g.drawEllipse(-w / 2, -h / 2, w, h);
+    g.endFill();
+    s->y = size * 0.3;
+    s->scaleX = s->scaleY = 0;
+    return s;
+}
+
 }  // namespace
 
 rt::Ref<rt::DisplayObject> objectArt(std::string_view word, double size) {
@@ -168,6 +184,7 @@ rt::Ref<rt::DisplayObject> objectPart(std::string_view word, double size) {
     if (word == "rocket") return flame(size);
     if (word == "wallclock") return clockHands(size);
     if (word == "nest") return chick(size);
+    if (word == "frog") return throat(size);
     return nullptr;
 }
 
@@ -179,6 +196,12 @@ void poseObjectPart(rt::DisplayObject* part, std::string_view word, double t, bo
         if (!hands || hands->numChildren() < 2) return;
         hands->getChildAt(0)->rotation = 305 + (playing ? 30 * t : 0);
         hands->getChildAt(1)->rotation = 60 + (playing ? 360 * t : 0);
+        return;
+    }
+    if (word == "frog") {
+        // Two puffs around the croak.
+        const double k = playing && t > 0.12 && t < 0.62 ? std::abs(std::sin((t - 0.12) * 2 * kPi)) : 0;
+        part->scaleX = part->scaleY = k;
         return;
     }
     if (!playing) {

@@ -190,7 +190,11 @@ ObjectClip::ObjectClip(const ClipRow& row, double size) : rt::Clip(lastFrameOf(r
     artWord_ = row.word.empty() ? std::string_view("wallclock") : row.word;
     const std::string_view word = artWord_;
     picture_ = addChild(objectArt(word, size));
-    if (rt::Ref<rt::DisplayObject> part = objectPart(word, size)) extra_ = addChild(part);
+    // A moving part rides on the picture.
+    if (rt::Ref<rt::DisplayObject> part = objectPart(word, size)) {
+        auto* pic = dynamic_cast<rt::Container*>(picture_);
+        extra_ = pic ? pic->addChild(part) : addChild(part);
+    }
     poseObjectPart(extra_, word, 0, false);
     if (row.ani1 > 0) addLabel(row.ani1, "ani1");
 
