@@ -9,7 +9,12 @@
 #include "runtime/store/LocalStore.h"
 #include "shell/Yoppa.h"
 
-rt::LocalStore* Yoppa::allGameData = nullptr;
+Yoppa::RootStoreRef Yoppa::allGameData;
+
+rt::LocalStore* Yoppa::RootStoreRef::get() const {
+    rt::Context* run = rt::Context::currentOrNull();
+    return opened_ && run ? &run->stores().open("eachgamedata") : nullptr;
+}
 
 namespace {
 
@@ -128,8 +133,8 @@ void repairLoaded() {
 }  // namespace
 
 void Yoppa::initSharedObject() {
-    allGameData = &rt::ctx().stores().open("eachgamedata");
-    rt::LocalStore& store = *allGameData;
+    allGameData.open();
+    rt::LocalStore& store = *allGameData.get();
     store.dropKeysExcept(isKnownKey);
     const auto& rows = mirroredKeys();
     // A first run is a store that read no file: each key of a file stands alone.
@@ -147,9 +152,10 @@ void Yoppa::initSharedObject() {
 }
 
 void Yoppa::updateSharedObject() {
-    if (!allGameData) return;
-    for (const KeyRow& r : mirroredKeys()) allGameData->set(r.key, valueOf(r));
-    allGameData->flush();
+    rt::LocalStore* store = allGameData.get();
+    if (!store) return;
+    for (const KeyRow& r : mirroredKeys()) store->set(r.key, valueOf(r));
+    store->flush();
 }
 
 void Yoppa::reconcileStars() {
@@ -159,7 +165,8 @@ void Yoppa::reconcileStars() {
     // from it. Whatever changes is written at once.
     using State = rt::LocalStore::FileState;
     rt::LocalStore* starStore = StarData::starInfoData();
-    const bool rootRead = allGameData && allGameData->fileState() == State::Loaded;
+    rt::LocalStore* rootStore = allGameData.get();
+    const bool rootRead = rootStore && rootStore->fileState() == State::Loaded;
     const bool starsRead = starStore && starStore->fileState() == State::Loaded;
     if (rootRead && !starsRead) {
         for (int l = 0; l < 26; ++l)

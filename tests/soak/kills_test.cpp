@@ -19,6 +19,7 @@
 #include "runtime/backend/headless/Script.h"
 #include "runtime/core/Log.h"
 #include "runtime/store/LocalStore.h"
+#include "shell/RootStatics.h"
 #include "shell/Yoppa.h"
 #include "steps/framework/LevelTable.h"
 #include "support/Driver.h"
@@ -58,10 +59,7 @@ bool countsAheadOfFlags(const Progress& p) {
 [[noreturn]] void playInChild(const std::string& data, const std::string& script, std::uint64_t seed,
                               std::uint64_t ticks, int selfKillAfter) {
     for (int level = 1; level <= kLevelCount; ++level) LevelRegistry::set(level, {});
-    Yoppa::S = RootStatics{};
-    Yoppa::allGameData = nullptr;
-    GameData::resetStatics();
-    StarData::resetStatics();
+    resetGameStatics();
     testing_support::Driver::Options o;
     o.seed = seed;
     o.dataDir = data;

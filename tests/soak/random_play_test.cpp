@@ -20,6 +20,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/system/App.h"
 #include "runtime/system/StageDialog.h"
+#include "shell/RootStatics.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundAssetTable.h"
 #include "support/Driver.h"
@@ -46,10 +47,7 @@ void namedOnShow(const rt::DisplayObject& o, std::vector<std::string>& out) {
 class RandomPlay {
 public:
     RandomPlay(std::uint64_t seed, const std::string& dataDir) : rng_(seed), seed_(seed) {
-        Yoppa::S = RootStatics{};
-        Yoppa::allGameData = nullptr;
-        GameData::resetStatics();
-        StarData::resetStatics();
+        resetGameStatics();
         Driver::Options o;
         o.seed = seed;
         o.dataDir = dataDir;
