@@ -1,0 +1,110 @@
+#include "minigames/InstrumentArt.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "art/Shapes.h"
+#include "runtime/display/Shape.h"
+
+namespace minigames {
+
+namespace {
+
+using rt::GradientStop;
+
+// A drum seen a little from above: the coloured shell with its rims and lugs, and the
+// cream head on top. `size` is the head's width.
+void drawDrum(rt::Graphics& g, double size, art::Rgb colour) {
+    const double w = size, headH = size * 0.34, shellH = size * 0.55;
+    const double top = -shellH / 2 - headH / 2;
+    g.lineStyle(4, art::darker(colour, 0.45));
+    g.beginLinearGradient({{0, art::darker(colour, 0.15)}, {0.35, art::lighter(colour, 0.25)}, {1, art::darker(colour, 0.3)}},
+                          -w / 2, 0, w / 2, 0);
+    g.moveTo(-w / 2, top + headH / 2);
+    g.lineTo(-w / 2, top + headH / 2 + shellH);
+    g.curveTo(0, top + headH + shellH + headH / 2, w / 2, top + headH / 2 + shellH);
+    g.lineTo(w / 2, top + headH / 2);
+    g.closePath();
+    g.endFill();
+    // Lugs down the shell.
+    g.lineStyle(0);
+    for (int i = -2; i <= 2; ++i) {
+        g.beginFill(art::palette::white, 0.85);
+        g.drawRoundRect(i * w / 5.5 - 4, top + headH / 2 + shellH * 0.3, 8, shellH * 0.4, 6);
+        g.endFill();
+    }
+    // The head with its silver rim.
+    g.lineStyle(5, 0xB9C2CC);
+    g.beginRadialGradient({{0, 0xFFFDF4}, {1, 0xEFE3C8}}, -w * 0.1, top, w / 2, -w * 0.1, top - headH * 0.2);
+    g.drawEllipse(-w / 2, top, w, headH);
+    g.endFill();
+}
+
+// A golden cymbal on its stand.
+void drawCymbal(rt::Graphics& g, double size) {
+    const double w = size, h = size * 0.26;
+    g.lineStyle(5, 0x7D8794);
+    g.moveTo(0, 0);
+    g.lineTo(0, size * 0.75);
+    g.lineStyle(3, art::darker(art::palette::gold, 0.4));
+    g.beginRadialGradient({{0, 0xFFF3B0}, {0.6, art::palette::gold}, {1, art::darker(art::palette::gold, 0.2)}}, 0, -h * 0.2,
+                          w / 2, -w * 0.1, -h * 0.4);
+    g.drawEllipse(-w / 2, -h / 2, w, h);
+    g.endFill();
+    g.lineStyle(0);
+    g.beginFill(art::darker(art::palette::gold, 0.3));
+    g.drawEllipse(-w * 0.08, -h * 0.22, w * 0.16, h * 0.36);
+    g.endFill();
+}
+
+// The bass drum from the front: a big round face with a ring and a star.
+void drawKick(rt::Graphics& g, double size, art::Rgb colour) {
+    const double r = size / 2;
+    g.lineStyle(8, art::darker(colour, 0.45));
+    g.beginFill(colour);
+    g.drawCircle(0, 0, r);
+    g.endFill();
+    g.lineStyle(0);
+    g.beginRadialGradient({{0, 0xFFFFFF}, {1, 0xF3EEDD}}, -r * 0.2, -r * 0.2, r * 0.82, -r * 0.3, -r * 0.3);
+    g.drawCircle(0, 0, r * 0.8);
+    g.endFill();
+    art::drawStar(g, 0, 0, r * 0.42, true, colour);
+}
+
+}  // namespace
+
+DrumPad::DrumPad(Look look, double size, art::Rgb colour) : rt::Clip(kFrames) {
+    mouseChildren = false;
+    auto body = rt::make<rt::Shape>();
+    switch (look) {
+        case Look::Drum: drawDrum(body->graphics, size, colour); break;
+        case Look::Cymbal: drawCymbal(body->graphics, size); break;
+        case Look::Kick: drawKick(body->graphics, size, colour); break;
+    }
+    auto burst = art::burst(size * 0.55, look == Look::Cymbal ? art::palette::yellow : art::lighter(colour, 0.3));
+    burst->visible = false;
+    burst_ = addChild(burst);
+    body_ = addChild(body);
+    addFrameScript(kFrames, [this] { gotoAndStop(1); });
+    stop();
+}
+
+void DrumPad::poseFrame(int frame) {
+    if (frame <= 1) {
+        body_->scaleX = body_->scaleY = 1;
+        body_->rotation = 0;
+        burst_->visible = false;
+        return;
+    }
+    // A squash on the hit that springs back in a few wobbles.
+    const double t = static_cast<double>(frame - 2) / (kFrames - 2);
+    const double wobble = std::cos(t * 3 * std::numbers::pi) * (1 - t);
+    body_->scaleX = 1 + 0.12 * wobble;
+    body_->scaleY = 1 - 0.16 * wobble;
+    body_->rotation = 3 * std::sin(t * 4 * std::numbers::pi) * (1 - t);
+    burst_->visible = t < 0.7;
+    burst_->scaleX = burst_->scaleY = 0.6 + t * 1.2;
+    burst_->alpha = 1 - t / 0.7;
+}
+
+}  // namespace minigames
