@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "art/Shapes.h"
 #include "runtime/display/Shape.h"
@@ -105,6 +106,76 @@ void DrumPad::poseFrame(int frame) {
     burst_->visible = t < 0.7;
     burst_->scaleX = burst_->scaleY = 0.6 + t * 1.2;
     burst_->alpha = 1 - t / 0.7;
+}
+
+HeldKey::HeldKey(rt::Ref<rt::DisplayObject> face, rt::Ref<rt::DisplayObject> lit, double sink)
+    : rt::Clip(2), sink_(sink) {
+    mouseChildren = false;
+    face_ = addChild(face);
+    lit_ = addChild(lit);
+    lit_->visible = false;
+    stop();
+}
+
+void HeldKey::poseFrame(int frame) {
+    const bool down = frame == 2;
+    face_->y = down ? sink_ : 0;
+    lit_->y = face_->y;
+    lit_->visible = down;
+}
+
+rt::Ref<HeldKey> xylophoneBar(double length, double width, art::Rgb colour) {
+    auto face = rt::make<rt::Shape>();
+    rt::Graphics& g = face->graphics;
+    // A drop shadow, the bar with its gloss, and the two pins that hold it.
+    g.lineStyle(0);
+    g.beginFill(0x000000, 0.18);
+    g.drawRoundRect(-width / 2 + 4, -length / 2 + 6, width, length, 22);
+    g.endFill();
+    g.lineStyle(4, art::darker(colour, 0.4));
+    g.beginLinearGradient({{0, art::lighter(colour, 0.3)}, {0.45, colour}, {1, art::darker(colour, 0.15)}}, -width / 2, 0,
+                          width / 2, 0);
+    g.drawRoundRect(-width / 2, -length / 2, width, length, 22);
+    g.endFill();
+    g.lineStyle(0);
+    g.beginFill(art::palette::white, 0.35);
+    g.drawRoundRect(-width / 2 + 9, -length / 2 + 10, width * 0.22, length - 20, 10);
+    g.endFill();
+    for (double y : {-length * 0.36, length * 0.36}) {
+        g.beginFill(0xD8DDE3);
+        g.lineStyle(2, 0x7D8794);
+        g.drawCircle(0, y, 6);
+        g.endFill();
+    }
+    auto lit = rt::make<rt::Shape>();
+    lit->graphics.lineStyle(6, art::palette::white, 0.9);
+    lit->graphics.drawRoundRect(-width / 2 - 3, -length / 2 - 3, width + 6, length + 6, 26);
+    art::drawSparkle(lit->graphics, width * 0.3, -length / 2 + 14, 16, art::palette::white);
+    art::drawSparkle(lit->graphics, -width * 0.25, length * 0.1, 11, art::palette::yellow);
+    return rt::make<HeldKey>(face, lit, 5);
+}
+
+void drawXylophoneFrame(rt::Graphics& g, double x0, double top0, double bottom0, double x1, double top1, double bottom1) {
+    const double t = 26;
+    for (int rail = 0; rail < 2; ++rail) {
+        const double y0 = rail ? bottom0 : top0, y1 = rail ? bottom1 : top1;
+        g.lineStyle(4, art::darker(art::palette::wood, 0.4));
+        g.beginLinearGradient({{0, art::lighter(art::palette::wood, 0.2)}, {1, art::darker(art::palette::wood, 0.15)}}, 0,
+                              y0 - t / 2, 0, y0 + t / 2);
+        g.drawPolygon({{x0, y0 - t / 2}, {x1, y1 - t / 2}, {x1, y1 + t / 2}, {x0, y0 + t / 2}});
+        g.endFill();
+    }
+    // Wheels under the frame's corners.
+    for (const auto& [x, y] : {std::pair{x0 + 10, bottom0 + 30}, std::pair{x1 - 10, bottom1 + 30}}) {
+        g.lineStyle(4, art::darker(art::palette::red, 0.4));
+        g.beginFill(art::palette::red);
+        g.drawCircle(x, y, 18);
+        g.endFill();
+        g.lineStyle(0);
+        g.beginFill(art::palette::yellow);
+        g.drawCircle(x, y, 7);
+        g.endFill();
+    }
 }
 
 }  // namespace minigames

@@ -7,6 +7,7 @@
 #include "minigames/InstrumentArt.h"
 #include "minigames/KeyPlayStep.h"
 #include "minigames/YPMiniStep_Drum.h"
+#include "minigames/YPMiniStep_Xylophone.h"
 
 namespace {
 
@@ -15,11 +16,13 @@ struct Instrument {
     int level;
     KeyPlayStep::Kind kind;
     std::vector<const char*> row;  // three keys side by side, slid across in this order
+    std::span<const InstrumentKey> keys;
 };
 
 const std::vector<Instrument>& instruments() {
     static const std::vector<Instrument> list = {
-        {"drum kit", 16, KeyPlayStep::Kind::Pad, {"snare", "kick", "floorTom"}},
+        {"drum kit", 16, KeyPlayStep::Kind::Pad, {"snare", "kick", "floorTom"}, YPMiniStep_Drum::kPads},
+        {"xylophone", 13, KeyPlayStep::Kind::Held, {"btnXC1", "btnXD", "btnXE"}, YPMiniStep_Xylophone::kBars},
     };
     return list;
 }
@@ -37,7 +40,7 @@ protected:
         ADD_FAILURE() << name;
         return -1;
     }
-    std::span<const InstrumentKey> keys() const;
+    std::span<const InstrumentKey> keys() const { return current->keys; }
     int plays(const char* name, std::size_t from) const { return playsOf(sound(name), from); }
     // Runs `body` in a fresh game of each instrument, then leaves it by the back key.
     template <class Body>
@@ -54,11 +57,6 @@ protected:
     KeyPlayStep* game = nullptr;
     const Instrument* current = nullptr;
 };
-
-std::span<const InstrumentKey> KeyPlay::keys() const {
-    if (current->level == YPMiniStep_Drum::kLevel) return YPMiniStep_Drum::kPads;
-    return {};
-}
 
 TEST_F(KeyPlay, TapStrikesAnIdleKeyOnceAndABusyKeyNotAgain) {
     eachInstrument([&](const Instrument& in) {
@@ -106,6 +104,12 @@ TEST_F(KeyPlay, SlideStrikesEachKeyOnEntryThenATapNeedsTheFlagCleared) {
         if (in.kind == KeyPlayStep::Kind::Held) {
             EXPECT_EQ(key(in.row[0]).currentFrame(), 1) << "left behind, a key is released";
             EXPECT_EQ(key(last).currentFrame(), 2);
+            // Sliding back strikes each key again as the pointer enters it.
+            moveTo(in.row[1]);
+            moveTo(in.row[0]);
+            EXPECT_EQ(plays(in.row[1], mark), 2);
+            EXPECT_EQ(plays(in.row[0], mark), 2);
+            moveTo(last);
         }
         // Lifting over the last key keeps the flag; a held key goes up.
         release(last);
@@ -114,16 +118,17 @@ TEST_F(KeyPlay, SlideStrikesEachKeyOnEntryThenATapNeedsTheFlagCleared) {
         step(minigames::DrumPad::kFrames);
 
         // A tap strikes nothing until the pointer has left a key.
+        const int before = plays(in.row[0], mark);
         press(in.row[0]);
         release(in.row[0]);
-        EXPECT_EQ(plays(in.row[0], mark), 1);
+        EXPECT_EQ(plays(in.row[0], mark), before);
         press(in.row[0]);
         moveTo("clickArea");
         EXPECT_FALSE(game->moveFlag);
         release("clickArea");
         press(in.row[0]);
         release(in.row[0]);
-        EXPECT_EQ(plays(in.row[0], mark), 2);
+        EXPECT_EQ(plays(in.row[0], mark), before + 1);
     });
 }
 
