@@ -67,6 +67,7 @@ constexpr WordPicture kWords[] = {
     {"yak", "🐃"}, {"yarn", "🧶"}, {"yoyo", "🪀"}, {"yatcht", "⛵"}, {"yogurt", "🥣"},
     {"kite", "🪁"},
     {"zebra", "🦓"}, {"zenia", "🌼"}, {"zip", ""}, {"zero", "0️⃣"}, {"zucchini", "🥒"},
+    {"cat", "🐈"}, {"sheep", "🐑"},
 };
 
 constexpr const char* kEmojiFamily = "Noto Color Emoji";
