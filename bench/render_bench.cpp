@@ -16,6 +16,7 @@
 #include "art/Palette.h"
 #include "art/Pictures.h"
 #include "runtime/core/Context.h"
+#include "runtime/core/Files.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -112,7 +113,8 @@ void report(benchmark::State& state, Renderer& renderer, const Renderer::Stats& 
 void runBusy(benchmark::State& state, Motion motion) {
     const int w = int(state.range(0)), h = int(state.range(1));
     const int mode = int(state.range(2));
-    Context ctx(Settings{.dataDir = "/tmp/render-bench", .seed = 1, .headless = true});
+    rt::files::ScratchFolder data("lf-render-bench");
+    Context ctx(Settings{.dataDir = data.path(), .seed = 1, .headless = true});
     Ref<Container> screen = busyScreen(ctx.stage(), motion);
     Renderer renderer;
     renderer.setCaching(mode != 0);

@@ -6,12 +6,12 @@
 
 #include <cairo.h>
 
-#include <filesystem>
 #include <string>
 
 #include "launcher/Launcher.h"
 #include "runtime/backend/headless/HeadlessRunner.h"
 #include "runtime/core/Context.h"
+#include "runtime/core/Files.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 
@@ -19,11 +19,11 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
-rt::Settings benchSettings() {
+rt::Settings benchSettings(const rt::files::ScratchFolder& data) {
     rt::Settings s;
     s.headless = true;
     s.seed = 7;
-    s.dataDir = (std::filesystem::temp_directory_path() / "lf-welcome-bench").string();
+    s.dataDir = data.path();
     s.modulesDir = BENCH_MODULES_DIR;
     s.assetsDir = BENCH_ASSETS_DIR;
     return s;
@@ -51,8 +51,8 @@ bool reachWelcome(rt::HeadlessRunner& run) {
 void BM_WelcomeTick(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));
     const bool changes = state.range(2) != 0;
-    std::filesystem::remove_all(benchSettings().dataDir);
-    rt::Context ctx(benchSettings());
+    rt::files::ScratchFolder data("lf-welcome-bench");
+    rt::Context ctx(benchSettings(data));
     auto launcher = launcher::start(ctx);
     rt::HeadlessRunner run(ctx);
     if (!reachWelcome(run)) {
