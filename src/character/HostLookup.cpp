@@ -5,7 +5,7 @@
 #include "runtime/display/Clip.h"
 #include "shell/GameHost.h"
 #include "shell/Yoppa.h"
-#include "sound/YPSoundController.h"
+#include "sound/Sounds.h"
 
 namespace character {
 
@@ -28,16 +28,10 @@ bool launcherShowPopup(const rt::DisplayObject& from, int depth) {
     return true;
 }
 
-void playSound(int id) {
-    if (auto* sc = Yoppa::S.soundController) sc->playSound(id);
-}
+void playSound(int id) { sounds::play(id); }
 
-void stopSound(int id) {
-    if (auto* sc = Yoppa::S.soundController) sc->stopSound(id);
-}
+void stopSound(int id) { sounds::stop(id); }
 
-void stopAllSoundEffects() {
-    if (auto* sc = Yoppa::S.soundController) sc->stopAllSoundEffects();
-}
+void stopAllSoundEffects() { sounds::stopAllEffects(); }
 
 }  // namespace character

@@ -8,7 +8,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/events/PointerEvent.h"
 #include "shell/Yoppa.h"
-#include "sound/YPSoundController.h"
+#include "sound/Sounds.h"
 
 SideScreen::SideScreen(std::string screenName, art::Scene scene) : rt::Clip(1) {
     name = std::move(screenName);
@@ -56,13 +56,13 @@ rt::Container* SideScreen::addWordButton(std::string name, std::string label, do
 }
 
 void SideScreen::playSound(int id) {
-    if (YPSoundController* sc = Yoppa::S.soundController) sc->playSound(id);
+    sounds::play(id);
 }
 
 void SideScreen::setMusicLevel(int percent) {
-    if (YPSoundController* sc = Yoppa::S.soundController) sc->setMusicVolume(percent);
+    sounds::setMusicVolume(percent);
 }
 
 void SideScreen::setEffectsLevel(int percent) {
-    if (YPSoundController* sc = Yoppa::S.soundController) sc->setSoundVolume(percent);
+    sounds::setEffectsVolume(percent);
 }

@@ -15,6 +15,7 @@
 #include "runtime/time/Tween.h"
 #include "shell/ScreenTrace.h"
 #include "shell/Yoppa.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
 using SC = YPSoundController;
@@ -22,9 +23,7 @@ using rt::TweenProp;
 
 namespace {
 
-void playSound(int id) {
-    if (SC* sc = Yoppa::S.soundController) sc->playSound(id);
-}
+void playSound(int id) { sounds::play(id); }
 
 // The voice of a letter's name: A to D are 26 to 29, E to Z 34 to 55.
 int letterVoice(int letter) { return letter < 4 ? SC::SOUND_A + letter : SC::SOUND_E + (letter - 4); }

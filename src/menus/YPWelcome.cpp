@@ -13,6 +13,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/system/App.h"
 #include "shell/Yoppa.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 #include "sound/YPSoundSymbol.h"
 
@@ -20,9 +21,7 @@ using SC = YPSoundController;
 
 namespace {
 
-void playSound(int id) {
-    if (SC* sc = Yoppa::S.soundController) sc->playSound(id);
-}
+void playSound(int id) { sounds::play(id); }
 
 // The side controls: their rows in the right-hand column and how long each takes to slide in.
 struct SideControl {

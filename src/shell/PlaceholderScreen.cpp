@@ -10,7 +10,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/events/PointerEvent.h"
 #include "shell/Yoppa.h"
-#include "sound/YPSoundController.h"
+#include "sound/Sounds.h"
 
 PlaceholderScreen::PlaceholderScreen(rt::Point origin, int totalFrames) : rt::Clip(totalFrames) {
     stop();
@@ -130,15 +130,15 @@ rt::Subscription PlaceholderScreen::everyFrame(Action action) {
 Yoppa* PlaceholderScreen::root() const { return Yoppa::of(this); }
 
 void PlaceholderScreen::playSound(int id) {
-    if (YPSoundController* sc = Yoppa::S.soundController) sc->playSound(id);
+    sounds::play(id);
 }
 
 void PlaceholderScreen::setEffectsLevel(int percent) {
-    if (YPSoundController* sc = Yoppa::S.soundController) sc->setSoundVolume(percent);
+    sounds::setEffectsVolume(percent);
 }
 
 void PlaceholderScreen::setMusicLevel(int percent) {
-    if (YPSoundController* sc = Yoppa::S.soundController) sc->setMusicVolume(percent);
+    sounds::setMusicVolume(percent);
 }
 
 void PlaceholderScreen::fadeMusicStep() {

@@ -99,3 +99,7 @@ struct RootStatics {
 int letterIndex(std::string_view code);
 // The letter code of a place 0..25 ("aaa".."zzz").
 std::string letterCode(int index);
+
+// Program-start values for every game static: the root's state, the root store, the played
+// and star flags. For test fixtures that start a fresh run in the same process.
+void resetGameStatics();

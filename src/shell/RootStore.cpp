@@ -9,7 +9,12 @@
 #include "runtime/store/LocalStore.h"
 #include "shell/Yoppa.h"
 
-rt::LocalStore* Yoppa::allGameData = nullptr;
+Yoppa::RootStoreRef Yoppa::allGameData;
+
+rt::LocalStore* Yoppa::RootStoreRef::get() const {
+    rt::Context* run = rt::Context::currentOrNull();
+    return opened_ && run ? &run->stores().open("eachgamedata") : nullptr;
+}
 
 namespace {
 
@@ -103,8 +108,8 @@ void repairLoaded() {
 }  // namespace
 
 void Yoppa::initSharedObject() {
-    allGameData = &rt::ctx().stores().open("eachgamedata");
-    rt::LocalStore& store = *allGameData;
+    allGameData.open();
+    rt::LocalStore& store = *allGameData.get();
     const auto& rows = mirroredKeys();
     const auto first = store.get("starA");
     if (!first || first->isNone()) {
@@ -118,9 +123,10 @@ void Yoppa::initSharedObject() {
 }
 
 void Yoppa::updateSharedObject() {
-    if (!allGameData) return;
-    for (const KeyRow& r : mirroredKeys()) allGameData->set(r.key, valueOf(r));
-    allGameData->flush();
+    rt::LocalStore* store = allGameData.get();
+    if (!store) return;
+    for (const KeyRow& r : mirroredKeys()) store->set(r.key, valueOf(r));
+    store->flush();
 }
 
 void Yoppa::reconcileStars() {

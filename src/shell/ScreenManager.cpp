@@ -4,29 +4,18 @@
 #include "shell/ScreenTable.h"
 #include "shell/Screens.h"
 #include "shell/Yoppa.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
 using SC = YPSoundController;
 
 namespace {
 
-SC* sound() { return Yoppa::S.soundController; }
-
-void stopEffects() {
-    if (SC* sc = sound()) sc->stopAllSoundEffects();
-}
-
-void setMusic(double v) {
-    if (SC* sc = sound()) sc->setMusicVolume(v);
-}
-
-void setEffects(double v) {
-    if (SC* sc = sound()) sc->setSoundVolume(v);
-}
-
-void playMusic(int id) {
-    if (SC* sc = sound()) sc->playMusic(id);
-}
+SC* sound() { return sounds::controller(); }
+void stopEffects() { sounds::stopAllEffects(); }
+void setMusic(int v) { sounds::setMusicVolume(v); }
+void setEffects(int v) { sounds::setEffectsVolume(v); }
+void playMusic(int id) { sounds::playMusic(id); }
 
 void parkCurrentPim() {
     if (auto p = Yoppa::S.currentPim.lock()) p->gotoAndStop(1);

@@ -54,7 +54,12 @@ Yoppa::Yoppa() : rt::Clip(1) {
     reconcileStars();
 }
 
-Yoppa::~Yoppa() = default;
+Yoppa::~Yoppa() { releaseController(); }
+
+void Yoppa::releaseController() {
+    if (S.soundController == controller_.get()) S.soundController = nullptr;
+    controller_.reset();
+}
 
 void Yoppa::setGameState(GameStateValue state) {
     if (state == state_) return;
@@ -69,8 +74,7 @@ void Yoppa::endScreen(rt::Ref<rt::DisplayObject> screen) {
 }
 
 void Yoppa::onDispose() {
-    if (S.soundController == controller_.get()) S.soundController = nullptr;
-    controller_.reset();
+    releaseController();
     if (intro) intro->dispose();
     if (skipBtn) skipBtn->dispose();
     rt::Clip::onDispose();
@@ -79,10 +83,7 @@ void Yoppa::onDispose() {
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
 
-int Yoppa::randomRange(int min, int max) {
-    const double r = rt::ctx().random().next();
-    return static_cast<int>(r * (max - min + 1) + min);
-}
+int Yoppa::randomRange(int min, int max) { return rt::ctx().random().range(min, max); }
 
 void Yoppa::resetClickedArray() { S.GiftClicked.fill("false"); }
 
@@ -106,6 +107,7 @@ void Yoppa::stepOffByAge() {
 void Yoppa::setPortal(const std::string& code) { URLHandler::setPortal(code); }
 
 void Yoppa::Main() {
+    releaseController();
     controller_ = std::make_unique<YPSoundController>();
     S.soundController = controller_.get();
     rt::App& app = rt::ctx().app();

@@ -40,8 +40,23 @@ class Yoppa : public rt::Clip, public HostedModule {
 public:
     // The global state (one copy for the program).
     static RootStatics S;
-    // The open root store "eachgamedata".
-    static rt::LocalStore* allGameData;
+    // The root store "eachgamedata" once opened: reached through the current run's store
+    // registry at each use, so it never outlives the run (null outside one).
+    class RootStoreRef {
+    public:
+        RootStoreRef& operator=(std::nullptr_t) {
+            opened_ = false;
+            return *this;
+        }
+        void open() { opened_ = true; }
+        rt::LocalStore* get() const;
+        rt::LocalStore* operator->() const { return get(); }
+        explicit operator bool() const { return get() != nullptr; }
+
+    private:
+        bool opened_ = false;
+    };
+    static RootStoreRef allGameData;
 
     Yoppa();
 
@@ -158,6 +173,8 @@ private:
     static void reconcileStars();
     void resetLevels();
     void tearDownContainer(bool stopCurrent);
+    // The sound controller goes, and the static no longer names it.
+    void releaseController();
     GameHost* host() const;
     // Makes a screen into its field. (Instantiated where the screen classes are complete.)
     template <class T>

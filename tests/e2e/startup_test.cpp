@@ -13,10 +13,7 @@ using testing_support::Driver;
 namespace {
 
 void freshStatics() {
-    Yoppa::S = RootStatics{};
-    Yoppa::allGameData = nullptr;
-    GameData::resetStatics();
-    StarData::resetStatics();
+    resetGameStatics();
 }
 
 Yoppa* rootOf(Driver& d) { return dynamic_cast<Yoppa*>(d.find("Yoppa")); }

@@ -20,10 +20,7 @@ protected:
 
     void startRun(std::uint64_t seed = 1) {
         endRun();
-        Yoppa::S = RootStatics{};
-        Yoppa::allGameData = nullptr;
-        GameData::resetStatics();
-        StarData::resetStatics();
+        resetGameStatics();
         ctx = std::make_unique<rt::Context>(testing_support::testSettings(dir.path(), seed));
     }
     // Ends the run as the program does at exit: every store is written.

@@ -73,3 +73,38 @@ TEST_F(RootState, ConstructorFillsBagsAndLeavesTheFirstRunState) {
     Yoppa::resetClickedArray();
     for (const auto& f : Yoppa::S.GiftClicked) EXPECT_EQ(f, "false");
 }
+
+TEST_F(RootState, RandomRangeStaysInsideRangesBelowZero) {
+    std::map<int, int> seen;
+    for (int i = 0; i < 600; ++i) ++seen[Yoppa::randomRange(-3, -1)];
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.begin()->first, -3);
+    EXPECT_EQ(seen.rbegin()->first, -1);
+}
+
+TEST_F(RootState, StaticsNameNothingOfARootOrRunThatEnded) {
+    // The sound controller goes with its root, disposed or simply dropped.
+    for (bool disposed : {true, false}) {
+        SCOPED_TRACE(disposed);
+        makeRoot().Main();
+        ASSERT_NE(Yoppa::S.soundController, nullptr);
+        if (disposed) root->dispose();
+        ctx->stage().removeChild(root.get());
+        root = nullptr;
+        tick();
+        EXPECT_EQ(Yoppa::S.soundController, nullptr);
+    }
+
+    // The root store is the current run's: after the run it is none, in the next run that run's.
+    Yoppa::initSharedObject();
+    Yoppa::S.STAR[0] = 4;
+    endRun();
+    EXPECT_FALSE(Yoppa::allGameData);
+    Yoppa::updateSharedObject();
+    ctx = std::make_unique<rt::Context>(testing_support::testSettings(dir.path(), 1));
+    EXPECT_TRUE(Yoppa::allGameData);
+    Yoppa::updateSharedObject();
+    const auto star = store("eachgamedata").get("starA");
+    ASSERT_TRUE(star && star->asInt());
+    EXPECT_EQ(*star->asInt(), 4);
+}

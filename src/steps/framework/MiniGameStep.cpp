@@ -2,6 +2,11 @@
 
 #include <cassert>
 
+#include "art/Buttons.h"
+#include "shell/Yoppa.h"
+#include "sound/SoundIds.h"
+#include "steps/framework/StepSounds.h"
+
 namespace {
 
 const MiniGameProfile& profileOf(int level) {
@@ -16,7 +21,22 @@ MiniGameStep::MiniGameStep(int level, int totalFrames)
     : YPStep(totalFrames), PannelHost(*this, Kind::MiniGame), PimmiHost(*this, profileOf(level).pimmi),
       StepPlay(*this, *this), profile(profileOf(level)) {}
 
-void MiniGameStep::init() { buildPlay(); }
+void MiniGameStep::init() {
+    buildPlay();
+    auto back = art::roundButton("BtnBack", art::Icon::Back, {.colour = art::palette::orange, .size = 80});
+    back->x = kBackX;
+    back->y = kBackY;
+    addChild(back);
+    raisePannel();
+}
+
+void MiniGameStep::onClk(rt::PointerEvent& e) {
+    if (e.targetName() != "BtnBack") return;
+    if (!profile.backAlways && (!canPick || leaving())) return;
+    stepSound::stopAllEffects();
+    stepSound::play(SoundIds::SOUND_SELECTION);
+    if (Yoppa* root = pannelRoot()) root->createAchievements2();
+}
 
 void MiniGameStep::onDown(rt::PointerEvent& e) {
     if (pannelPress(e.targetName())) return;
@@ -25,6 +45,7 @@ void MiniGameStep::onDown(rt::PointerEvent& e) {
 
 void MiniGameStep::onEnter(rt::Event& e) {
     (void)e;
+    ++startFrames;
     if (goodByeFrame()) return;
     if (profile.reacts) {
         if (!isWaitingH) BabyReaction();

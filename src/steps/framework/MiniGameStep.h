@@ -15,8 +15,10 @@
 //
 // The start (init) runs stepArt(); Pimmi's holder, PimmiNormal (and the families of a
 // reacting game) and her good-bye; stepCharacters() (default: PimmiNormal shown); the corner
-// button, raised; stepStart(). Each frame: the good-bye's end; a reacting game's idle
-// prompter and end tests; stepFrame(). A press: the panel, then stepDown().
+// button, raised; stepStart(); the back button "BtnBack" on top. Each frame: the good-bye's
+// end; a reacting game's idle prompter and end tests; stepFrame(). A press: the panel, then
+// stepDown(). A click on BtnBack opens the gift showcase while canPick is set and no panel
+// exit has started (at any time with the profile's backAlways).
 class MiniGameStep : public YPStep, public PannelHost, public PimmiHost, public StepPlay {
 public:
     const MiniGameProfile& profile;
@@ -24,6 +26,14 @@ public:
     void init() final;
     void onDown(rt::PointerEvent& e) final;
     void onEnter(rt::Event& e) final;
+    void onClk(rt::PointerEvent& e) override;
+
+    // Frames run since the start, and whether the profile's start delay has passed.
+    int startFrames = 0;
+    bool startDelayOver() const { return startFrames >= profile.startDelay; }
+
+    static constexpr double kBackX = 744;
+    static constexpr double kBackY = 52;
 
 protected:
     // `level` is 11..19; its profile is kMiniGameProfiles' row.

@@ -36,6 +36,10 @@ struct MiniGameProfile {
     // Pimmi's reactions and idle prompts; a game without them shows her at rest and waving.
     bool reacts = false;
     character::HostRow pimmi{};
+    // Frames from the start until the game's own play begins.
+    int startDelay = 0;
+    // BtnBack answers also while canPick is clear and while leaving.
+    bool backAlways = false;
 };
 
 namespace profile_detail {
@@ -121,18 +125,20 @@ inline constexpr std::array<MiniGameProfile, 9> kMiniGameProfiles = [] {
     using namespace character;
     return std::array<MiniGameProfile, 9>{{
         {.level = {11, "YPMiniStep_Piano", Capital::Keep, false, "Piano", "piano"}},
-        {.level = {12, "YPMiniStep_Train", Capital::Keep, false, "Train", "engine"}},
+        {.level = {12, "YPMiniStep_Train", Capital::Keep, false, "Train", "engine"}, .startDelay = 20},
         {.level = {13, "YPMiniStep_Xylophone", Capital::Keep, false, "Xylophone", "xylophone"}},
         {.level = {14, "YPMiniStep_Xylo", Capital::Keep, false, "Xylophone sorting", "xylophone"}},
         {.level = {15, "YPMiniStep_Rabbit", Capital::Keep, false, "Whack-a-rabbit", "rabbit"},
          .reacts = true,
          .pimmi = {.idle = kI2, .wrong = kW7, .praise = kPraiseRabbit, .resting = kRestingRabbit,
                    .idleEnd = EndTest::Prompter, .wrongEnd = EndTest::EveryFrame, .praiseEnd = EndTest::EveryFrame,
-                   .startsWaiting = false}},
+                   .startsWaiting = false},
+         .startDelay = 20},
         {.level = {16, "YPMiniStep_Drum", Capital::Keep, false, "Drum kit", "drum"}},
-        {.level = {17, "YPMiniStep_Piano2", Capital::Keep, false, "Piano songs", "piano"}},
-        {.level = {18, "YPMiniStep_Elephant", Capital::Keep, false, "Elephant jigsaw", "elephant"}},
-        {.level = {19, "YPMiniStep_HelicopterScreen", Capital::Keep, false, "Helicopter", "helicopter"}},
+        {.level = {17, "YPMiniStep_Piano2", Capital::Keep, false, "Piano songs", "piano"}, .startDelay = 20},
+        {.level = {18, "YPMiniStep_Elephant", Capital::Keep, false, "Elephant jigsaw", "elephant"}, .startDelay = 15},
+        {.level = {19, "YPMiniStep_HelicopterScreen", Capital::Keep, false, "Helicopter", "helicopter"},
+         .backAlways = true},
     }};
 }();
 

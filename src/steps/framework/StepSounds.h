@@ -1,14 +1,5 @@
 #pragma once
+#include "sound/Sounds.h"
 
-// The sound controller's calls as the framework makes them: nothing happens while the
-// root has no controller (before its Main, or in a unit test without one).
-namespace stepSound {
-
-void play(int id);
-void stopAllEffects();
-// Percent, as YPSoundController::setSoundVolume.
-void setEffectsVolume(int percent);
-void playMusic(int id);
-void stopMusic(int id);
-
-}  // namespace stepSound
+// The sound calls as the framework and the steps name them.
+namespace stepSound = sounds;

@@ -1,6 +1,7 @@
 #include "steps/tracing/TracingStep.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "art/Backgrounds.h"
 #include "runtime/time/Interval.h"
@@ -44,7 +45,10 @@ void TracingStep::stepArt() {
 
 void TracingStep::stepCharacters() {
     addPimmi("PimmiTrace1");
-    addPimmi(finishVoice() == "pimmiTalk" ? "PimmiTalk" : "PimmiTalk33");
+    // The class of the finishing voice is its field's name with a capital first letter.
+    std::string voiceClass(finishVoice());
+    voiceClass[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(voiceClass[0])));
+    addPimmi(voiceClass);
     showPimmi("pimmiTrace1");
     if (pimmiMC) pimmiMC->x = Yoppa::S.PIMMI_ON_SCREEN ? kHolderX : kOffStageX;
 }

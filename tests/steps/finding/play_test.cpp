@@ -59,7 +59,16 @@ TEST_F(FindingPlay, PimmiPromptsOnlyWhenTheChildIdlesAfterTheQuestion) {
     step(PimmiHost::kIdleThreshold);
     EXPECT_FALSE(prompting());
     step();
-    EXPECT_TRUE(prompting());
+    ASSERT_TRUE(prompting());
+    // "Come on!" ends in the question asked again, the waiting prompt in Pimmi at rest.
+    const std::string prompt = s.currentBaby;
+    ASSERT_TRUE(until([&] { return s.currentBaby != prompt; }, 60));
+    if (prompt == "pimmiComeOn") {
+        EXPECT_EQ(s.currentBaby, "pimmiPress");
+    } else {
+        EXPECT_EQ(s.currentBaby, "pimmiNormal");
+        EXPECT_FALSE(s.isWaitingH);
+    }
 }
 
 TEST_F(FindingPlay, FiveCountedWrongTapsLightTheHintWhichBlinksFiveTimes) {
@@ -75,7 +84,12 @@ TEST_F(FindingPlay, FiveCountedWrongTapsLightTheHintWhichBlinksFiveTimes) {
     EXPECT_EQ(s.currentBaby, "pimmiPress2") << "no wrong clip over the question";
     ASSERT_TRUE(until([&] { return s.currentBaby == "pimmiNormal"; }));
 
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(tapTile(wrongTile(s, i % 2)));
+    for (int i = 0; i < 4; ++i) {
+        // Each restarts the idle count.
+        s.waitingTimeH = 150;
+        ASSERT_TRUE(tapTile(wrongTile(s, i % 2)));
+        EXPECT_LE(s.waitingTimeH, 1);
+    }
     EXPECT_EQ(s.wrongClk, 4);
     EXPECT_EQ(s.hintMC->currentFrame(), 1);
     EXPECT_EQ(playsOf("HintAnimSound", mark), 0);

@@ -1,0 +1,19 @@
+#pragma once
+
+class YPSoundController;
+
+// The sound controller's calls for every part of the game: each does nothing while there is
+// no controller (before the root's Main, or in a test without one).
+namespace sounds {
+
+YPSoundController* controller();
+void play(int id);
+void stop(int id);
+void stopAllEffects();
+void playMusic(int id);
+void stopMusic(int id);
+// Percent, as the controller's setMusicVolume and setSoundVolume.
+void setMusicVolume(int percent);
+void setEffectsVolume(int percent);
+
+}  // namespace sounds
