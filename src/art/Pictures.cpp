@@ -69,6 +69,7 @@ constexpr WordPicture kWords[] = {
     {"giftPiano", "🎹"}, {"giftPhone", "☎"}, {"giftAlien", "👽"}, {"giftCupcake", "🧁"}, {"giftRibbon", "🎀"},
     {"giftShakers", "🪇"}, {"giftDrumKit", "🪘 🥁"}, {"giftRattle", "", "rattle"}, {"giftCottonCandy", "", "cotton candy"},
     {"zebra", "🦓"}, {"zenia", "🌼"}, {"zip", ""}, {"zero", "0️⃣"}, {"zucchini", "🥒"},
+    {"cat", "🐈"}, {"sheep", "🐑"},
 };
 
 constexpr const char* kEmojiFamily = "Noto Color Emoji";

@@ -7,6 +7,7 @@
 #include "minigames/InstrumentArt.h"
 #include "minigames/KeyPlayStep.h"
 #include "minigames/YPMiniStep_Drum.h"
+#include "minigames/YPMiniStep_Piano.h"
 #include "minigames/YPMiniStep_Xylophone.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct Instrument {
 const std::vector<Instrument>& instruments() {
     static const std::vector<Instrument> list = {
         {"drum kit", 16, KeyPlayStep::Kind::Pad, {"snare", "kick", "floorTom"}, YPMiniStep_Drum::kPads},
+        {"animal piano", 11, KeyPlayStep::Kind::Held, {"btnC1", "btnD", "btnE"}, YPMiniStep_Piano::kKeys},
         {"xylophone", 13, KeyPlayStep::Kind::Held, {"btnXC1", "btnXD", "btnXE"}, YPMiniStep_Xylophone::kBars},
     };
     return list;
