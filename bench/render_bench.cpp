@@ -13,6 +13,7 @@
 #include "art/Palette.h"
 #include "art/Pictures.h"
 #include "runtime/core/Context.h"
+#include "runtime/core/Files.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -86,7 +87,8 @@ Ref<Container> busyScreen(Stage& stage) {
 void BM_BusyFrame(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));
     const bool cached = state.range(2) != 0;
-    Context ctx(Settings{.dataDir = "/tmp/render-bench", .seed = 1, .headless = true});
+    rt::files::ScratchFolder data("lf-render-bench");
+    Context ctx(Settings{.dataDir = data.path(), .seed = 1, .headless = true});
     Ref<Container> screen = busyScreen(ctx.stage());
     Renderer renderer;
     renderer.setCaching(cached);

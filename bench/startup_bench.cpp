@@ -12,6 +12,7 @@
 #include "launcher/Launcher.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/core/Context.h"
+#include "runtime/core/Files.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/time/Ticker.h"
@@ -20,10 +21,16 @@
 
 namespace {
 
+// One fresh data folder for the program's benchmarks, never one that others share.
+const std::string& benchDataDir() {
+    static const rt::files::ScratchFolder folder("lf-startup-bench");
+    return folder.path();
+}
+
 rt::Settings benchSettings() {
     rt::Settings s;
     s.headless = true;
-    s.dataDir = (std::filesystem::temp_directory_path() / "lf-bench").string();
+    s.dataDir = benchDataDir();
     s.modulesDir = BENCH_MODULES_DIR;
     s.assetsDir = BENCH_ASSETS_DIR;
     return s;

@@ -17,6 +17,7 @@
 #include "art/Shapes.h"
 #include "runtime/backend/headless/Frame.h"
 #include "runtime/core/Context.h"
+#include "runtime/core/Files.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
@@ -212,7 +213,8 @@ int main(int argc, char** argv) {
     };
     int failures = 0;
     for (const auto& [name, build] : sheets) {
-        rt::Context ctx(rt::Settings{.dataDir = "/tmp/art-sampler", .seed = 1, .headless = true});
+        rt::files::ScratchFolder data("lf-art-sampler");
+        rt::Context ctx(rt::Settings{.dataDir = data.path(), .seed = 1, .headless = true});
         build(ctx.stage());
         const std::string path = (out / (name + ".png")).string();
         if (!rt::savePng(ctx.stage(), path)) ++failures;

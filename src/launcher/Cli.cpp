@@ -20,11 +20,14 @@ std::string usage() {
            "  --data-dir DIR         where progress is kept (default $XDG_DATA_HOME/letter-friends)\n"
            "  --seed N               seed of the random source\n"
            "  --headless             no window: virtual clock, as fast as possible\n"
-           "  --frames N             stop after N ticks (stores are flushed as at exit)\n"
-           "  --script FILE          timed inputs, one a line: at TICK tap X Y | tap PATH | press X Y |\n"
-           "                         press PATH | move X Y | move PATH | release X Y | release PATH |\n"
-           "                         swipe left|right | back | deactivate | activate | shot FILE.png\n"
-           "  --trace                print state changes, screens, sounds and store flushes\n";
+           "  --frames N             with --headless: stop after N ticks (stores are flushed as at exit)\n"
+           "  --script FILE          with --headless: timed inputs, one a line: at TICK tap X Y |\n"
+           "                         tap PATH | press X Y | press PATH | move X Y | move PATH |\n"
+           "                         release X Y | release PATH | swipe left|right | back |\n"
+           "                         deactivate | activate | shot FILE.png\n"
+           "  --trace                print state changes, screens, sounds and store flushes\n"
+           "exit status: 0 done; 1 a store could not be written, a shot not saved or no window opened;\n"
+           "             2 a bad command line or script; 3 another copy of the game has the data folder\n";
 }
 
 ParseResult parseArgs(const std::vector<std::string>& args) {
@@ -64,6 +67,11 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             auto* v = value("a folder");
             if (!v) return r;
+            // An empty name would fall back to the real profile's folder.
+            if (v->empty()) {
+                r.error = "--data-dir needs a folder, got an empty name";
+                return r;
+            }
             o.settings.dataDir = *v;
         } else if (a == "--seed") {
             auto* v = value("a number");
@@ -90,6 +98,8 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!o.settings.headless && (o.frames || !o.scriptPath.empty()))
+        r.error = "--frames and --script drive headless runs only: add --headless";
     return r;
 }
 

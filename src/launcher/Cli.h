@@ -8,6 +8,12 @@
 
 namespace launcher {
 
+// Exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;        // a store could not be written, a shot not saved, no window
+inline constexpr int kExitUsage = 2;         // a bad command line or script
+inline constexpr int kExitFolderInUse = 3;   // another copy has the data folder
+
 struct Options {
     rt::Settings settings;
     std::optional<std::uint64_t> frames;  // stop after this many ticks

@@ -17,13 +17,7 @@ rt::LocalStore* GameData::levelInfoData() {
 void GameData::initLevelInfoSharedObject() {
     opened_ = true;
     rt::LocalStore& store = *levelInfoData();
-    if (playedFlags.isNewStore(store)) {
-        playedFlags.writeDefaults(store);
-        playedFlags.load(store);
-        return;
-    }
-    playedFlags.load(store);
-    updateLevelInfoSharedObject();
+    if (!playedFlags.open(store)) updateLevelInfoSharedObject();
 }
 
 void GameData::updateLevelInfoSharedObject() {

@@ -25,9 +25,9 @@ public:
     // Loads the flags again from the store (initLevelInfoSharedObject).
     GameData();
 
-    // Opens the store. A new store (no value under "a_1played") gets "false" in every key
-    // and flag and is not written; otherwise every flag is loaded from its key and all
-    // keys are written back at once.
+    // Opens the store. On a first run (no store file) every key and flag gets "false" and
+    // nothing is written; otherwise every flag is loaded from its key and all keys are
+    // written back at once (see ProgressFlags::open).
     static void initLevelInfoSharedObject();
     // Copies all flags into their keys and writes the store to the device.
     static void updateLevelInfoSharedObject();

@@ -1,17 +1,21 @@
 #include "progress/ProgressFlags.h"
 
 #include <cassert>
+#include <vector>
 
 #include "runtime/store/LocalStore.h"
 
 namespace {
 
-// A stored value as a flag. Texts are taken as they are; a truth value (a file written by
-// hand or by another tool) reads as its text, since flags are compared as texts.
-ProgressFlags::Flag toFlag(const std::optional<rt::StoreValue>& v) {
-    if (!v) return std::nullopt;
-    if (const std::string* text = v->asText()) return *text;
-    if (const bool* b = v->asBool()) return std::string(*b ? "true" : "false");
+// A stored value as a flag. Texts are taken as they are and a truth value (a file written by
+// hand or by another tool) reads as its text, since flags are compared as texts. Anything
+// else is of the wrong type: nullopt.
+std::optional<ProgressFlags::Flag> toFlag(const rt::LocalStore& store, const std::string& key) {
+    const auto v = store.get(key);
+    if (!v) return store.skipped(key) ? std::nullopt : std::optional<ProgressFlags::Flag>(ProgressFlags::Flag{});
+    if (v->isNone()) return ProgressFlags::Flag{};
+    if (const std::string* text = v->asText()) return ProgressFlags::Flag(*text);
+    if (const bool* b = v->asBool()) return ProgressFlags::Flag(*b ? "true" : "false");
     return std::nullopt;
 }
 
@@ -42,19 +46,37 @@ std::string ProgressFlags::key(int place, int step) const {
     return k;
 }
 
-bool ProgressFlags::isNewStore(const rt::LocalStore& store) const {
-    const auto first = store.get(key(0, 1));
-    return !first || first->isNone();
+bool ProgressFlags::isKey(std::string_view k) const {
+    // "<a..z>_<1..10><suffix>"
+    if (k.size() < 3 || k[0] < 'a' || k[0] > 'z' || k[1] != '_') return false;
+    std::string_view rest = k.substr(2);
+    const std::size_t digits = rest.substr(0, 2) == "10" ? 2 : 1;
+    if (rest.size() < digits || rest[0] < '1' || rest[0] > '9') return false;
+    return rest.substr(digits) == suffix_;
 }
 
-void ProgressFlags::writeDefaults(rt::LocalStore& store) const {
-    for (int place = 0; place < kLetters; ++place)
-        for (int step = 1; step <= kSteps; ++step) store.set(key(place, step), "false");
+bool ProgressFlags::open(rt::LocalStore& store) {
+    store.dropKeysExcept([this](std::string_view k) { return isKey(k); });
+    const bool firstRun = store.fileState() != rt::LocalStore::FileState::Loaded && store.keys().empty();
+    if (firstRun) {
+        for (int place = 0; place < kLetters; ++place)
+            for (int step = 1; step <= kSteps; ++step) store.set(key(place, step), "false");
+    }
+    load(store);
+    return firstRun;
 }
 
 void ProgressFlags::load(const rt::LocalStore& store) {
-    for (int place = 0; place < kLetters; ++place)
-        for (int step = 1; step <= kSteps; ++step) (*this)[place][step - 1] = toFlag(store.get(key(place, step)));
+    std::vector<std::string> wrong;
+    for (int place = 0; place < kLetters; ++place) {
+        for (int step = 1; step <= kSteps; ++step) {
+            const std::string k = key(place, step);
+            auto flag = toFlag(store, k);
+            if (!flag) wrong.push_back(k);
+            (*this)[place][step - 1] = flag ? *flag : Flag("false");
+        }
+    }
+    store.reportWrongTypes(wrong);
 }
 
 void ProgressFlags::save(rt::LocalStore& store) const {

@@ -35,11 +35,15 @@ public:
     // The store key of the flag of a place (0..25) and step (1..10).
     std::string key(int place, int step) const;
 
-    // A new store: the key of A, step 1 is absent or holds no value. No other key counts.
-    bool isNewStore(const rt::LocalStore& store) const;
-    // Sets every key to "false".
-    void writeDefaults(rt::LocalStore& store) const;
-    // Copies every key into its flag; an absent key or one without value gives no value.
+    // Whether `key` is one of the store's 260 keys.
+    bool isKey(std::string_view key) const;
+    // Takes the flags from the store at start-up and returns whether this is a first run.
+    // Keys that are not the store's are dropped first. A first run is a store that read no
+    // file and holds nothing yet: every key and flag becomes "false". Otherwise every key
+    // stands alone and is loaded into its flag (see load).
+    bool open(rt::LocalStore& store);
+    // Copies every key into its flag: an absent key or one without value gives no value, a
+    // truth value its text, and a value of another type "false" (one log line for them all).
     void load(const rt::LocalStore& store);
     // Copies every flag into its key; a flag without value gives a key without value.
     void save(rt::LocalStore& store) const;

@@ -14,13 +14,7 @@ rt::LocalStore* StarData::starInfoData() {
 void StarData::initStarInfoSharedObject() {
     opened_ = true;
     rt::LocalStore& store = *starInfoData();
-    if (starFlags.isNewStore(store)) {
-        starFlags.writeDefaults(store);
-        starFlags.load(store);
-        return;
-    }
-    starFlags.load(store);
-    updateStarInfoData();
+    if (!starFlags.open(store)) updateStarInfoData();
 }
 
 void StarData::updateStarInfoData() {

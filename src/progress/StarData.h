@@ -20,9 +20,9 @@ public:
 
     StarData() = delete;
 
-    // Opens the store. A new store (no value under "a_1s") gets "false" in every key and
-    // flag and is not written; otherwise every flag is loaded from its key and written back
-    // with updateStarInfoData.
+    // Opens the store. On a first run (no store file) every key and flag gets "false" and
+    // nothing is written; otherwise every flag is loaded from its key and written back with
+    // updateStarInfoData (see ProgressFlags::open).
     static void initStarInfoSharedObject();
     // Copies all flags into their keys and writes the store to the device.
     static void updateStarInfoData();

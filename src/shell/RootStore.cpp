@@ -27,6 +27,9 @@ struct KeyRow {
     bool* b = nullptr;
     int* i = nullptr;
     std::string* t = nullptr;
+    // The first-run value, read in place of a value of the wrong type (booleans: false).
+    int defaultInt = 0;
+    std::string defaultText{};
 };
 
 std::string upper(int letter) { return std::string(1, char('A' + letter)); }
@@ -39,13 +42,13 @@ std::vector<KeyRow> buildMirroredKeys() {
     rows.reserve(153);
     for (int n = 1; n <= 10; ++n)
         rows.push_back({"step" + std::to_string(n) + std::to_string(n) + "off", Kind::Bool, &S.step_off[n - 1]});
-    rows.push_back({"age", Kind::Text, nullptr, nullptr, &S.AGE_SELECTION});
+    rows.push_back({"age", Kind::Text, nullptr, nullptr, &S.AGE_SELECTION, 0, "manual"});
     rows.push_back({"firstTime", Kind::Bool, &S.First_Time});
     for (int l = 0; l < 26; ++l) rows.push_back({lower(l) + "NumberOfGift", Kind::Int, nullptr, &S.numberOfGift[l]});
     for (int l = 0; l < 26; ++l) rows.push_back({"achievement" + upper(l), Kind::Bool, &S.ACHIEVED[l]});
     rows.push_back({"clickNumber", Kind::Int, nullptr, &S.LEVEL_LOCK_CLICK});
     for (int n = 1; n <= 10; ++n) rows.push_back({"step" + std::to_string(n) + "off", Kind::Bool, &S.STEP_OFF[n - 1]});
-    for (int l = 0; l < 26; ++l) rows.push_back({"level" + upper(l), Kind::Int, nullptr, &S.CURRENT_LEVEL[l]});
+    for (int l = 0; l < 26; ++l) rows.push_back({"level" + upper(l), Kind::Int, nullptr, &S.CURRENT_LEVEL[l], nullptr, 1});
     for (int l = 0; l < 26; ++l) rows.push_back({"star" + upper(l), Kind::Int, nullptr, &S.STAR[l]});
     for (int g = 1; g <= 26; ++g) rows.push_back({"gift" + std::to_string(g), Kind::Bool, &S.GOT_GIFT[g - 1]});
     return rows;
@@ -66,20 +69,42 @@ rt::StoreValue valueOf(const KeyRow& r) {
     return {};
 }
 
-// A value of the wrong type counts as no value: false, 0 or no text.
-void load(const KeyRow& r, const std::optional<rt::StoreValue>& v) {
+// Loads one key into its static: no key or no value gives false, 0 or no text (repaired
+// later where that is not valid), a whole number may be stored as a real, and a value of
+// another type gives the key's default; false then.
+bool load(const KeyRow& r, const rt::LocalStore& store) {
+    const auto v = store.get(r.key);
+    const bool none = (!v && !store.skipped(r.key)) || (v && v->isNone());
     switch (r.kind) {
-        case Kind::Bool: *r.b = v && v->asBool() && *v->asBool(); break;
+        case Kind::Bool:
+            *r.b = v && v->asBool() && *v->asBool();
+            return none || (v && v->asBool());
         case Kind::Int: {
             std::int64_t n = 0;
-            if (v && v->asInt()) n = *v->asInt();
-            else if (v && v->asDouble() && std::isfinite(*v->asDouble()) && std::fabs(*v->asDouble()) < 2e9)
-                n = static_cast<std::int64_t>(*v->asDouble());
-            *r.i = static_cast<int>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX));
-            break;
+            bool ok = none;
+            if (v && v->asInt()) {
+                n = *v->asInt();
+                ok = true;
+            } else if (v && v->asDouble()) {
+                const double d = *v->asDouble();
+                if (std::isfinite(d)) n = static_cast<std::int64_t>(std::clamp(d, -2e9, 2e9));
+                ok = true;
+            }
+            *r.i = ok ? static_cast<int>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX)) : r.defaultInt;
+            return ok;
         }
-        case Kind::Text: *r.t = v && v->asText() ? *v->asText() : std::string(); break;
+        case Kind::Text:
+            if (v && v->asText()) *r.t = *v->asText();
+            else *r.t = none ? std::string() : r.defaultText;
+            return none || (v && v->asText());
     }
+    return true;
+}
+
+bool isKnownKey(std::string_view key) {
+    if (key.size() == 12 && key.substr(0, 11) == "capitalMode" && key[11] >= 'A' && key[11] <= 'F') return true;
+    const auto& rows = mirroredKeys();
+    return std::any_of(rows.begin(), rows.end(), [&](const KeyRow& r) { return r.key == key; });
 }
 
 // Repairs values a damaged or hand-edited store can hold, so no invalid level is built.
@@ -110,14 +135,18 @@ void repairLoaded() {
 void Yoppa::initSharedObject() {
     allGameData.open();
     rt::LocalStore& store = *allGameData.get();
+    store.dropKeysExcept(isKnownKey);
     const auto& rows = mirroredKeys();
-    const auto first = store.get("starA");
-    if (!first || first->isNone()) {
+    // A first run is a store that read no file: each key of a file stands alone.
+    if (store.fileState() != rt::LocalStore::FileState::Loaded && store.keys().empty()) {
         for (const KeyRow& r : rows) store.set(r.key, valueOf(r));
         for (char c = 'A'; c <= 'F'; ++c) store.set(std::string("capitalMode") + c, true);
         return;
     }
-    for (const KeyRow& r : rows) load(r, store.get(r.key));
+    std::vector<std::string> wrong;
+    for (const KeyRow& r : rows)
+        if (!load(r, store)) wrong.push_back(r.key);
+    store.reportWrongTypes(wrong);
     repairLoaded();
     updateSharedObject();
 }
@@ -130,13 +159,33 @@ void Yoppa::updateSharedObject() {
 }
 
 void Yoppa::reconcileStars() {
-    // The count is written before the flags; after a crash between the two files a letter
-    // could count a star twice. Its flags are the truth.
-    // A lowered count reaches the store with the next root-store write.
-    for (int l = 0; l < 26; ++l) {
-        int counted = 0;
-        for (int step = 1; step <= 10; ++step)
-            if (StarData::counted(l, step)) ++counted;
-        S.STAR[l] = std::min(S.STAR[l], counted);
+    // The count is written before the flags, so a crash between the two files could count a
+    // star twice: when both files were read, a letter's count is at most its counted flags.
+    // When one of them was lost, the one that was read is the truth and the other is rebuilt
+    // from it. Whatever changes is written at once.
+    using State = rt::LocalStore::FileState;
+    rt::LocalStore* starStore = StarData::starInfoData();
+    rt::LocalStore* rootStore = allGameData.get();
+    const bool rootRead = rootStore && rootStore->fileState() == State::Loaded;
+    const bool starsRead = starStore && starStore->fileState() == State::Loaded;
+    if (rootRead && !starsRead) {
+        for (int l = 0; l < 26; ++l)
+            for (int step = 1; step <= 10; ++step)
+                StarData::starFlags[l][static_cast<std::size_t>(step - 1)] = step <= S.STAR[l] ? "true" : "false";
+        StarData::updateStarInfoData();
+        return;
     }
+    bool changed = false;
+    for (int l = 0; l < 26; ++l) {
+        int counted = 0, trueFlags = 0;
+        for (int step = 1; step <= 10; ++step) {
+            counted += StarData::counted(l, step);
+            trueFlags += StarData::starFlags[l][static_cast<std::size_t>(step - 1)] == "true";
+        }
+        const int stars = std::clamp(starsRead && !rootRead ? trueFlags : std::min(S.STAR[l], counted), 0, 10);
+        changed = changed || stars != S.STAR[l];
+        S.STAR[l] = stars;
+    }
+    // Written at once, so that the file agrees with what this run counts from now on.
+    if (changed || (starsRead && !rootRead)) updateSharedObject();
 }

@@ -1,8 +1,11 @@
 // Behaviour that the played-flag store and the star-flag store share.
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
 #include "ProgressFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -56,28 +59,13 @@ void PrintTo(const StoreKind& k, std::ostream* os) { *os << k.label; }
 
 std::string kindName(const ::testing::TestParamInfo<StoreKind>& info) { return info.param.label; }
 
-// First run: the one key of A, step 1 decides, whatever else the store holds.
+// First run: no store file could be read. Nothing is written at start-up.
 TEST_P(StoreTest, FirstRunDefaultsEveryFlagAndKeyWithoutWriting) {
-    struct Case {
-        const char* what;
-        bool seedFile;
-        bool firstKeyPresent;
-    };
-    const Case cases[] = {
-        {"empty store", false, false},
-        {"first key absent, others \"true\"", true, false},
-        {"first key present without value, others \"true\"", true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.seedFile) {
-            std::map<std::string, rt::StoreValue> values;
-            ProgressFlags names(kind().suffix);
-            for (int l = 0; l < 26; ++l)
-                for (int step = 1; step <= 10; ++step) values[names.key(l, step)] = "true";
-            if (c.firstKeyPresent) values[key("a_1")] = rt::StoreValue();
-            else values.erase(key("a_1"));
-            seed(kind().name, values);
+    for (bool unreadableFile : {false, true}) {
+        SCOPED_TRACE(unreadableFile ? "an unreadable file, moved aside" : "no file");
+        if (unreadableFile) {
+            std::filesystem::create_directories(dir_->path());
+            std::ofstream(filePath(kind().name)) << "{\"a_1" << kind().suffix << "\": \"tr";
         }
         kind().init();
         expectAllFlags("false");
@@ -91,6 +79,62 @@ TEST_P(StoreTest, FirstRunDefaultsEveryFlagAndKeyWithoutWriting) {
         restart();
         std::filesystem::remove(filePath(kind().name));
     }
+}
+
+// In a file that was read every key stands alone: a bad first key once made a first run of
+// the whole store. A wrong type is logged and read as "false", and never written back as null.
+TEST_P(StoreTest, EachKeyStandsAloneWhateverTheFirstKeyHolds) {
+    struct Case {
+        const char* what;
+        const char* stored;  // JSON of the first key; null: absent
+        ProgressFlags::Flag flag;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"absent", nullptr, std::nullopt, false},     {"null", "null", std::nullopt, false},
+        {"a number", "1", "false", true},             {"an array", "[\"true\"]", "false", true},
+        {"an object", "{\"v\": 1}", "false", true}, {"a truth value", "true", "true", false},
+    };
+    ProgressFlags names(kind().suffix);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json doc = nlohmann::json::object();
+        for (int l = 0; l < 26; ++l)
+            for (int step = 1; step <= 10; ++step) doc[names.key(l, step)] = "true";
+        if (c.stored) doc[key("a_1")] = nlohmann::json::parse(c.stored);
+        else doc.erase(key("a_1"));
+        std::filesystem::create_directories(dir_->path());
+        std::ofstream(filePath(kind().name)) << doc.dump();
+
+        testing_support::WarningCapture log;
+        kind().init();
+        expectAllFlags("true", {{key("a_1"), c.flag}});
+        EXPECT_EQ(log.lines.size(), c.logged ? 1u : 0u);
+        const auto onFile = onDisk(kind().name).get(key("a_1"));
+        EXPECT_EQ(onFile, c.flag ? rt::StoreValue(*c.flag) : rt::StoreValue()) << "written back at start-up";
+
+        restart();
+        kind().init();
+        expectAllFlags("true", {{key("a_1"), c.flag}});
+        restart();
+        std::filesystem::remove(filePath(kind().name));
+    }
+}
+
+// Keys that are not the store's are dropped at start-up, with one log line.
+TEST_P(StoreTest, UnknownKeysAreDroppedAtStartUp) {
+    std::map<std::string, rt::StoreValue> values = {{key("b_2"), "true"}, {"b_2", "true"}, {key("a_0"), "true"},
+                                                    {key("a_11"), "true"}, {"junk", 5}};
+    seed(kind().name, values);
+    testing_support::WarningCapture log;
+    kind().init();
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(flag('B', 2), "true");
+    rt::LocalStore disk = onDisk(kind().name);
+    EXPECT_EQ(disk.keys().size(), 260u);
+    for (const char* k : {"b_2", "junk"}) EXPECT_FALSE(disk.has(k)) << k;
+    EXPECT_FALSE(disk.has(key("a_0")));
+    EXPECT_FALSE(disk.has(key("a_11")));
 }
 
 // A later run loads every key as it is, a missing key as no value, and writes all back at

@@ -1,6 +1,9 @@
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "shell/RootFixture.h"
+#include "support/LogCapture.h"
 
 using RootStore = FreshRun;
 
@@ -116,6 +119,9 @@ TEST_F(RootStore, StarCountNeverExceedsCountedFlags) {
     startRun();
     makeRoot();
     EXPECT_EQ(Yoppa::S.STAR[12], 3);
+    // On disk at once: a start that writes nothing else must not leave the file ahead.
+    std::ifstream in(store("eachgamedata").path());
+    EXPECT_EQ(nlohmann::json::parse(in)["starM"], 3);
 }
 
 TEST_F(RootStore, UnreadableFileIsKeptAsideAndTheRunStartsFresh) {
@@ -136,4 +142,106 @@ TEST_F(RootStore, UnreadableFileIsKeptAsideAndTheRunStartsFresh) {
     for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
         if (e.path().filename().string().find("corrupt") != std::string::npos) ++aside;
     EXPECT_EQ(aside, 1);
+}
+
+namespace {
+
+// Progress of one earlier run: M has four counted stars, C resumes at step 6.
+void playFourStarsOfM() {
+    Yoppa::S.STAR[12] = 4;
+    Yoppa::S.CURRENT_LEVEL[2] = 6;
+    Yoppa::S.First_Time = true;
+    for (int step = 1; step <= 4; ++step) StarData::star('M', step) = "true";
+    Yoppa::updateSharedObject();
+    StarData::updateStarInfoData();
+}
+
+void expectFourStarsOfM() {
+    EXPECT_EQ(Yoppa::S.STAR[12], 4);
+    for (int step = 1; step <= 10; ++step) EXPECT_EQ(StarData::star('M', step), step <= 4 ? "true" : "false") << step;
+}
+
+std::string fileOf(const char* name, const std::string& dir) { return dir + "/" + name + ".json"; }
+
+}  // namespace
+
+// Runs that start from the files of an earlier run, damaged between the two.
+class RootStoreFiles : public FreshRun {
+protected:
+    // A fresh folder, and an earlier run that ends with four stars of M on disk.
+    void earlierRunWithFourStarsOfM() {
+        startRun();
+        std::filesystem::remove_all(dir.path());
+        makeRoot();
+        playFourStarsOfM();
+        endRun();
+    }
+};
+
+// A bad value of "starA" once made a first run of the whole store: every star and resume
+// step lost. Each key stands alone; a wrong type reads as the key's default.
+TEST_F(RootStoreFiles, ABadFirstKeyLosesNothingElse) {
+    struct Case {
+        const char* what;
+        const char* stored;  // JSON of "starA"; null: absent
+        bool logged;
+    };
+    const Case cases[] = {{"absent", nullptr, false}, {"null", "null", false}, {"a text", "\"3\"", true},
+                          {"an array", "[3]", true},  {"a truth value", "true", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        earlierRunWithFourStarsOfM();
+        const std::string path = fileOf("eachgamedata", dir.path());
+        std::ifstream in(path);
+        nlohmann::json doc = nlohmann::json::parse(in);
+        in.close();
+        if (c.stored) doc["starA"] = nlohmann::json::parse(c.stored);
+        else doc.erase("starA");
+        std::ofstream(path) << doc.dump();
+
+        startRun();
+        testing_support::WarningCapture log;
+        makeRoot();
+        expectFourStarsOfM();
+        EXPECT_EQ(Yoppa::S.CURRENT_LEVEL[2], 6);
+        EXPECT_TRUE(Yoppa::S.First_Time);
+        EXPECT_EQ(Yoppa::S.STAR[0], 0);
+        EXPECT_EQ(log.lines.size(), c.logged ? 1u : 0u);
+        EXPECT_EQ(store("eachgamedata").get("starA"), rt::StoreValue(0)) << "written back as a number";
+    }
+}
+
+// Counts and flags live in two files. When one could not be read, the one that was read is
+// trusted and the other rebuilt from it: once a lost star store lowered every count to 0.
+TEST_F(RootStoreFiles, ALostCountOrFlagFileIsRebuiltFromTheOther) {
+    struct Case {
+        const char* what;
+        const char* store;
+        bool unreadable;  // else missing
+    };
+    const Case cases[] = {{"star store unreadable", "starinfodata", true},
+                          {"star store missing", "starinfodata", false},
+                          {"root store unreadable", "eachgamedata", true},
+                          {"root store missing", "eachgamedata", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        earlierRunWithFourStarsOfM();
+        const std::string path = fileOf(c.store, dir.path());
+        if (c.unreadable) std::ofstream(path) << "{\"m_1s\": \"tr";
+        else std::filesystem::remove(path);
+
+        startRun();
+        makeRoot();
+        expectFourStarsOfM();
+        // Both files hold it at once: a kill now loses nothing.
+        std::ifstream root(fileOf("eachgamedata", dir.path())), stars(fileOf("starinfodata", dir.path()));
+        const auto rootDoc = nlohmann::json::parse(root), starDoc = nlohmann::json::parse(stars);
+        EXPECT_EQ(rootDoc["starM"], 4);
+        EXPECT_EQ(starDoc["m_4s"], "true");
+        EXPECT_EQ(starDoc["m_5s"], "false");
+
+        startRun();
+        makeRoot();
+        expectFourStarsOfM();
+    }
 }

@@ -5,16 +5,6 @@
 
 namespace testing_support {
 
-TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "lf-test-XXXXXX").string();
-    if (char* p = mkdtemp(tmpl.data())) path_ = p;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
 rt::Settings testSettings(const std::string& dataDir, std::uint64_t seed) {
     rt::Settings s;
     s.dataDir = dataDir;

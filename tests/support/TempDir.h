@@ -1,19 +1,9 @@
 #pragma once
-#include <string>
+#include "runtime/core/Files.h"
 
 namespace testing_support {
 
 // A folder under the system's temp dir, removed with its content at destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using TempDir = rt::files::ScratchFolder;
 
 }  // namespace testing_support

@@ -105,6 +105,14 @@ void SoundMixer::stopAll() {
     log_.add({now(), {}, SoundLogEntry::Action::StopAll, 0});
 }
 
+std::vector<std::string> SoundMixer::playingAssets() const {
+    std::vector<std::string> out;
+    std::lock_guard lock(state_->mutex);
+    for (std::size_t slot = 0; slot < state_->voices.size(); ++slot)
+        if (state_->voices[slot].active && state_->held[slot]) out.push_back(state_->held[slot]->name());
+    return out;
+}
+
 int SoundMixer::activeChannels() const {
     std::lock_guard lock(state_->mutex);
     return static_cast<int>(std::count_if(state_->voices.begin(), state_->voices.end(),

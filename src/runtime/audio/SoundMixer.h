@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "runtime/audio/Sound.h"
 #include "runtime/core/Handle.h"
@@ -22,6 +24,8 @@ public:
     double masterVolume() const;
     void stopAll();
     int activeChannels() const;
+    // The asset names of the channels that are playing, one per channel.
+    std::vector<std::string> playingAssets() const;
 
     // Renders `frames` stereo frames into out (interleaved), advancing every channel.
     void render(float* out, int frames);

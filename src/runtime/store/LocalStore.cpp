@@ -1,9 +1,11 @@
 #include "runtime/store/LocalStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/Context.h"
+#include "runtime/core/Files.h"
 #include "runtime/core/Log.h"
 
 namespace rt {
@@ -24,30 +27,6 @@ using json = nlohmann::json;
 namespace {
 
 std::string errnoText(int err) { return std::strerror(err); }
-
-// Reads a whole file; false with errno kept in `err` on failure (ENOENT: absent).
-bool readFile(const std::string& path, std::string& out, int& err) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        err = errno;
-        return false;
-    }
-    out.clear();
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            err = errno;
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
 
 bool writeAll(int fd, const std::string& data) {
     const char* p = data.data();
@@ -89,6 +68,29 @@ bool exists(const std::string& path) {
     struct stat st{};
     return ::lstat(path.c_str(), &st) == 0;
 }
+
+// Temp files are "<file>.tmp-<pid>-<serial>"; older builds wrote "<file>.tmp-<pid>". The
+// writer's pid, when `name` is one of the temp files of the store file `file`.
+std::optional<pid_t> tempWriter(const std::string& file, std::string_view name) {
+    const std::string prefix = file + ".tmp-";
+    if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+    std::string_view rest = name.substr(prefix.size());
+    std::string_view pid = rest.substr(0, rest.find('-'));
+    std::string_view serial = pid.size() < rest.size() ? rest.substr(pid.size() + 1) : std::string_view("0");
+    auto digits = [](std::string_view d) { return !d.empty() && d.find_first_not_of("0123456789") == d.npos; };
+    if (!digits(pid) || !digits(serial) || pid.size() > 9) return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+// Names a handful of a list for a log line.
+std::string firstFew(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size() && i < 5; ++i) out += (i ? ", \"" : "\"") + names[i] + "\"";
+    if (names.size() > 5) out += ", ...";
+    return out;
+}
+
+std::atomic<unsigned> g_tempSerial{0};
 
 std::optional<StoreValue> fromJson(const json& v) {
     switch (v.type()) {
@@ -163,81 +165,98 @@ std::vector<std::string> LocalStore::keys() const {
 
 void LocalStore::sweepTempFiles() const {
     const fs::path file(path_);
-    const std::string prefix = file.filename().string() + ".tmp";
-    // Only "<file>.tmp" and "<file>.tmp-<pid>": another store's file may share the prefix.
-    auto isTemp = [&](const std::string& n) {
-        if (n.compare(0, prefix.size(), prefix) != 0) return false;
-        std::string_view rest = std::string_view(n).substr(prefix.size());
-        if (rest.empty()) return true;
-        if (rest.size() < 2 || rest.front() != '-') return false;
-        return rest.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
-    };
     std::error_code ec;
     fs::directory_iterator it(file.parent_path(), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
-        if (!isTemp(it->path().filename().string())) continue;
+        const auto writer = tempWriter(file.filename().string(), it->path().filename().string());
+        // Only a writer that has ended leaves a stale file; a live one may be mid-write.
+        if (!writer || *writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
         std::error_code rm;
         fs::remove(it->path(), rm);
         if (rm) Log::warn("store " + name_ + ": cannot remove stale " + it->path().string() + ": " + rm.message());
     }
 }
 
-void LocalStore::moveAside(const std::string& why) const {
+void LocalStore::setAside(const std::string& why) {
+    fileState_ = FileState::SetAside;
     // Never overwrite an earlier copy: a suffix keeps names unique within one second.
     const std::string base = path_ + ".corrupt-" + utcStamp();
     for (int n = 0; n < 1000; ++n) {
         std::string target = n == 0 ? base : base + "-" + std::to_string(n);
         if (exists(target)) continue;
         if (std::rename(path_.c_str(), target.c_str()) == 0) {
-            Log::warn("store " + name_ + ": " + why + "; moved aside to " + target + ", starting empty");
+            Log::warn("store " + name_ + ": " + path_ + " " + why + "; moved aside to " + target + ", starting empty");
             return;
         }
-        Log::error("store " + name_ + ": " + why + "; cannot move it aside: " + errnoText(errno));
+        Log::error("store " + name_ + ": " + path_ + " " + why + "; cannot move it aside: " + errnoText(errno));
         return;
     }
-    Log::error("store " + name_ + ": " + why + "; no free name to move it aside");
+    Log::error("store " + name_ + ": " + path_ + " " + why + "; no free name to move it aside");
 }
 
 void LocalStore::load() {
     values_.clear();
     dirty_ = false;
     onDisk_ = false;
+    fileState_ = FileState::Absent;
+    skipped_.clear();
     if (!persistent()) return;
     sweepTempFiles();
 
-    std::string text;
-    int err = 0;
-    if (!readFile(path_, text, err)) {
-        if (err != ENOENT) moveAside("cannot read " + path_ + " (" + errnoText(err) + ")");
-        return;
-    }
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        moveAside(path_ + (doc.is_discarded() ? " is not valid JSON" : " does not hold an object"));
-        return;
-    }
+    auto read = files::readRegular(path_, kMaxFileBytes);
+    if (read.status == files::ReadResult::Status::Absent) return;
+    if (read.status == files::ReadResult::Status::Refused) return setAside(read.why);
+    json doc = json::parse(read.text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return setAside(doc.is_discarded() ? "is not valid JSON" : "does not hold an object");
     for (const auto& [key, value] : doc.items()) {
         if (auto v = fromJson(value)) values_.emplace(key, std::move(*v));
-        else Log::warn("store " + name_ + ": key \"" + key + "\" has a value of type " + value.type_name() + ", skipped");
+        else skipped_.insert(key);
     }
+    fileState_ = FileState::Loaded;
     onDisk_ = true;
+}
+
+void LocalStore::dropKeysExcept(const std::function<bool(std::string_view)>& known) {
+    std::vector<std::string> dropped;
+    for (auto it = values_.begin(); it != values_.end();) {
+        if (known(it->first)) {
+            ++it;
+            continue;
+        }
+        dropped.push_back(it->first);
+        it = values_.erase(it);
+    }
+    for (auto it = skipped_.begin(); it != skipped_.end();) {
+        if (known(*it)) {
+            ++it;
+            continue;
+        }
+        dropped.push_back(*it);
+        it = skipped_.erase(it);
+    }
+    if (dropped.empty()) return;
+    dirty_ = true;
+    Log::warn("store " + name_ + ": dropped " + std::to_string(dropped.size()) + " unknown keys: " + firstFew(dropped));
+}
+
+void LocalStore::reportWrongTypes(const std::vector<std::string>& keys) const {
+    if (keys.empty()) return;
+    Log::warn("store " + name_ + ": " + std::to_string(keys.size()) + " keys of the wrong type, read as their defaults: " +
+              firstFew(keys));
+}
+
+bool LocalStore::failed(const std::string& what) {
+    ++failedWrites_;
+    Log::error("store " + name_ + ": cannot write " + path_ + ": " + what);
+    return false;
 }
 
 bool LocalStore::flush() {
     if (!persistent()) return false;
     const fs::path file(path_);
     const std::string dir = file.parent_path().string();
-    auto fail = [&](const std::string& what, int err) {
-        Log::error("store " + name_ + ": cannot write " + path_ + ": " + what + ": " + errnoText(err));
-        return false;
-    };
-
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        Log::error("store " + name_ + ": cannot create " + dir + ": " + ec.message());
-        return false;
-    }
+    std::string why;
+    if (!files::makeFolders(dir, why)) return failed(why);
 
     json doc = json::object();
     for (const auto& [k, v] : values_) doc[k] = toJson(v);
@@ -245,27 +264,34 @@ bool LocalStore::flush() {
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
     text += '\n';
 
-    const std::string tmp = path_ + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("create " + tmp, errno);
+    // Created exclusively and named by its writer, so that a later start can tell a stale
+    // file from one that a live writer is still filling.
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tmp = path_ + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempSerial++);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return failed("create " + tmp + ": " + errnoText(errno));
     if (!writeAll(fd, text) || ::fsync(fd) != 0) {
         int err = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
-        return fail("write " + tmp, err);
+        return failed("write " + tmp + ": " + errnoText(err));
     }
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        return fail("close " + tmp, err);
+        return failed("close " + tmp + ": " + errnoText(err));
     }
     if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        return fail("rename", err);
+        return failed("rename: " + errnoText(err));
     }
     int err = 0;
-    if (!syncFolder(dir, err)) return fail("sync " + dir, err);
+    if (!syncFolder(dir, err)) return failed("sync " + dir + ": " + errnoText(err));
 
     dirty_ = false;
     onDisk_ = true;
@@ -299,6 +325,12 @@ LocalStore& StoreRegistry::open(std::string_view name) {
 void StoreRegistry::flushAll() {
     for (auto& [name, store] : stores_)
         if (store->persistent() && !store->onDisk()) store->flush();
+}
+
+int StoreRegistry::failedWrites() const {
+    int n = 0;
+    for (const auto& [name, store] : stores_) n += store->failedWrites();
+    return n;
 }
 
 void StoreRegistry::setFlushObserver(std::function<void(const LocalStore&)> fn) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +39,16 @@ struct StoreValue {
 // Real numbers that are not finite have no JSON form and are written as null (none).
 class LocalStore {
 public:
+    // Store files above this size are not read: no real store comes near it.
+    static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
+
+    // What the last load found on disk.
+    enum class FileState {
+        Absent,    // no file (a store in memory only, too): a first run
+        Loaded,    // a readable file
+        SetAside,  // a file that could not be used, moved aside (or left, when that failed)
+    };
+
     // An empty path makes a store that lives in memory only and never writes.
     LocalStore(std::string name, std::string path);
     // The store of that name for the run, from the current context's registry.
@@ -48,6 +59,7 @@ public:
     bool persistent() const { return !path_.empty(); }
     // True when the file holds what memory holds (loaded from it or flushed since).
     bool onDisk() const { return onDisk_ && !dirty_; }
+    FileState fileState() const { return fileState_; }
 
     bool has(std::string_view key) const;
     // Absent key: nullopt. Present without value: a StoreValue that isNone().
@@ -56,30 +68,44 @@ public:
     void erase(std::string_view key);
     void clear();
     std::vector<std::string> keys() const;
+    // Erases every key that `known` refuses, with one log line naming the first few.
+    void dropKeysExcept(const std::function<bool(std::string_view)>& known);
+    // Whether the last load found a value of a type the store cannot hold (an array, an
+    // object) under key: such a key reads as absent.
+    bool skipped(std::string_view key) const { return skipped_.contains(key); }
+    // One log line for the keys whose values a reader could not use ("read as defaults").
+    void reportWrongTypes(const std::vector<std::string>& keys) const;
 
-    // Writes the file (temp, fsync, rename, fsync of the folder). On failure logs one
-    // line, keeps the values and returns false; the next flush retries. A store in
-    // memory only returns false.
+    // Writes the file (an exclusive temp file of mode 0600, fsync, rename, fsync of the
+    // folder, which is made 0700 when missing). On failure logs one line, keeps the values
+    // and returns false; the next flush retries. A store in memory only returns false.
     bool flush();
     bool dirty() const { return dirty_; }
+    // Flushes that failed since the store was made.
+    int failedWrites() const { return failedWrites_; }
     // Called after every successful flush (for traces).
     void setFlushObserver(std::function<void(const LocalStore&)> fn) { observer_ = std::move(fn); }
 
-    // Sweeps stale temp files, then reads the file, replacing what memory holds. A
-    // missing file gives an empty store; an unparsable one is moved aside to
-    // "<file>.corrupt-<UTC time>" and the store opens empty. Keys of other JSON types
-    // (arrays, objects) are skipped with a log line.
+    // Sweeps temp files whose writer has ended, then reads the file, replacing what memory
+    // holds. A missing file gives an empty store. A file that cannot be used (not a regular
+    // file or a link to one, above kMaxFileBytes, unreadable, not a JSON object) is moved
+    // aside to "<file>.corrupt-<UTC time>" and the store opens empty. Keys of other JSON
+    // types (arrays, objects) are skipped; their readers report them (see skipped).
     void load();
 
 private:
     void sweepTempFiles() const;
-    void moveAside(const std::string& why) const;
+    void setAside(const std::string& why);
+    bool failed(const std::string& what);
 
     std::string name_;
     std::string path_;
     std::map<std::string, StoreValue, std::less<>> values_;
     bool dirty_ = false;
     bool onDisk_ = false;
+    FileState fileState_ = FileState::Absent;
+    std::set<std::string, std::less<>> skipped_;
+    int failedWrites_ = 0;
     std::function<void(const LocalStore&)> observer_;
 };
 
@@ -96,6 +122,8 @@ public:
     // written (a missing or moved-aside file), so every open store exists on disk at
     // exit. Stores in memory only are skipped.
     void flushAll();
+    // Failed flushes of every store of the run.
+    int failedWrites() const;
     const std::string& dir() const { return dir_; }
     void setFlushObserver(std::function<void(const LocalStore&)> fn);
 

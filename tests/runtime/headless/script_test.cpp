@@ -50,7 +50,8 @@ TEST(Script, EachPointerVerbTakesAPointOrAPath) {
 
 TEST(Script, ABadPointerLineNamesItsLine) {
     for (const char* bad : {"at 2 press", "at 2 move 1 2 3", "at 2 release .slot", "at 2 press a..b x",
-                            "at 2 move slot.", "at 2 release 1 y"}) {
+                            "at 2 move slot.", "at 2 release 1 y", "at 2 tap 100", "at 2 tap 1.5", "at 2 press a..b",
+                            "at 2 move board.3"}) {
         auto parsed = rt::parseScript(std::string("# drag\n") + bad + "\n");
         EXPECT_FALSE(parsed.ok()) << bad;
         EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << bad << " -> " << parsed.error;

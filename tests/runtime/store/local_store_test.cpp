@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,21 +212,129 @@ TEST_F(StoreTest, KeysOfUnexpectedTypesAreSkippedAndTheRestLoads) {
     LocalStore& s = reg.open("s");
     EXPECT_EQ(s.keys(), (std::vector<std::string>{"kept", "text"}));
     EXPECT_EQ(s.get("kept"), StoreValue(5));
-    EXPECT_EQ(log.lines.size(), 3u);
+    for (const char* k : {"list", "object", "huge"}) EXPECT_TRUE(s.skipped(k)) << k;
+    EXPECT_FALSE(s.skipped("kept"));
+    EXPECT_TRUE(log.lines.empty()) << "the readers of those keys report them";
     EXPECT_EQ(readText(file("s")), content) << "a readable file stays where it is";
 }
 
-TEST_F(StoreTest, StaleTempFilesOfThatStoreAreSweptAtOpen) {
+// A pid that no process has: a child that has ended and been reaped.
+pid_t endedPid() {
+    pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST_F(StoreTest, OnlyTempFilesWhoseWriterHasEndedAreSweptAtOpen) {
     fs::create_directories(dir_);
-    for (auto* n : {"s.json.tmp", "s.json.tmp-123", "other.json.tmp-1", "s.json.tmp-x.json", "s.json"})
-        writeText(dir_ / n, "{}");
+    const std::string ended = std::to_string(endedPid());
+    const std::string live = std::to_string(getppid());
+    const std::string self = std::to_string(getpid());
+    const std::vector<std::string> swept = {"s.json.tmp-" + ended + "-4", "s.json.tmp-" + ended};
+    const std::vector<std::string> kept = {"s.json.tmp-" + live + "-0",  // a live writer may be mid-write
+                                           "s.json.tmp-" + self + "-2", "s.json.tmp", "s.json.tmp-x-1",
+                                           "other.json.tmp-" + ended + "-1", "s.json"};
+    for (const auto& n : swept) writeText(dir_ / n, "{}");
+    for (const auto& n : kept) writeText(dir_ / n, "{}");
     StoreRegistry reg(dir_.string());
     reg.open("s");
-    EXPECT_FALSE(fs::exists(dir_ / "s.json.tmp"));
-    EXPECT_FALSE(fs::exists(dir_ / "s.json.tmp-123"));
-    EXPECT_TRUE(fs::exists(dir_ / "other.json.tmp-1"));
-    EXPECT_TRUE(fs::exists(dir_ / "s.json.tmp-x.json")) << "another store's file";
-    EXPECT_TRUE(fs::exists(dir_ / "s.json"));
+    for (const auto& n : swept) EXPECT_FALSE(fs::exists(dir_ / n)) << n;
+    for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
+}
+
+// Not a regular file, too big, or not there: what a load makes of each path.
+struct OddPath {
+    const char* label;
+    void (*make)(const fs::path& file);
+    LocalStore::FileState state;
+};
+
+class OddPathTest : public StoreTest, public ::testing::WithParamInterface<OddPath> {};
+
+TEST_P(OddPathTest, IsMovedAsideUnreadWithOneLogLine) {
+    fs::create_directories(dir_);
+    GetParam().make(file("s"));
+    LogCapture log;
+    LocalStore s("s", file("s").string());
+    s.load();  // a FIFO must not block here
+    EXPECT_EQ(s.fileState(), GetParam().state);
+    EXPECT_TRUE(s.keys().empty());
+    const auto aside = filesStartingWith(dir_, "s.json.corrupt-");
+    if (GetParam().state == LocalStore::FileState::SetAside) {
+        EXPECT_EQ(aside.size(), 1u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file("s"))));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("moved aside"), std::string::npos) << log.lines[0];
+    } else {
+        EXPECT_TRUE(aside.empty());
+        EXPECT_TRUE(log.lines.empty());
+    }
+    s.set("k", 1);
+    EXPECT_TRUE(s.flush());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file("s"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, OddPathTest,
+    ::testing::Values(
+        OddPath{"Fifo", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, LocalStore::FileState::SetAside},
+        OddPath{"Folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }, LocalStore::FileState::SetAside},
+        OddPath{"LinkToADevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                LocalStore::FileState::SetAside},
+        OddPath{"LinkToNothing", [](const fs::path& f) { fs::create_symlink(f.string() + ".gone", f); },
+                LocalStore::FileState::SetAside},
+        OddPath{"OneByteTooBig",
+                [](const fs::path& f) {
+                    writeText(f, "{\"k\": \"" + std::string(LocalStore::kMaxFileBytes - 9, 'x') + "\"}\n");
+                },
+                LocalStore::FileState::SetAside},
+        OddPath{"Absent", [](const fs::path&) {}, LocalStore::FileState::Absent}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(StoreTest, AFileAtTheSizeLimitOrALinkToAFileLoads) {
+    fs::create_directories(dir_);
+    const std::string big = "{\"k\": \"" + std::string(LocalStore::kMaxFileBytes - 10, 'x') + "\"}\n";
+    ASSERT_EQ(big.size(), LocalStore::kMaxFileBytes);
+    writeText(dir_ / "real.json", big);
+    fs::create_symlink(dir_ / "real.json", file("linked"));
+    for (const char* name : {"real", "linked"}) {
+        LocalStore s(name, file(name).string());
+        s.load();
+        EXPECT_EQ(s.fileState(), LocalStore::FileState::Loaded) << name;
+        EXPECT_EQ(s.keys(), std::vector<std::string>{"k"}) << name;
+    }
+}
+
+TEST_F(StoreTest, UnknownKeysAreDroppedWithOneLogLine) {
+    fs::create_directories(dir_);
+    writeText(file("s"), R"({"a_1s": "true", "junk1": 1, "junk2": [1], "junk3": null})");
+    StoreRegistry reg(dir_.string());
+    LocalStore& s = reg.open("s");
+    LogCapture log;
+    s.dropKeysExcept([](std::string_view k) { return k == "a_1s"; });
+    EXPECT_EQ(s.keys(), std::vector<std::string>{"a_1s"});
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("dropped 3 unknown keys"), std::string::npos) << log.lines[0];
+    EXPECT_FALSE(s.skipped("junk2"));
+    EXPECT_TRUE(s.dirty());
+    s.dropKeysExcept([](std::string_view) { return true; });
+    EXPECT_EQ(log.lines.size(), 1u) << "nothing dropped, nothing logged";
+}
+
+// The user's own: folders the store makes are 0700, store files 0600, whatever the umask.
+TEST_F(StoreTest, FilesAndTheFoldersAStoreMakesAreTheUsersOwn) {
+    const mode_t old = umask(0);
+    StoreRegistry reg((dir_ / "nested").string());
+    LocalStore& s = reg.open("s");
+    s.set("k", "v");
+    const bool flushed = s.flush();
+    umask(old);
+    ASSERT_TRUE(flushed);
+    auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(dir_), fs::perms::owner_all);
+    EXPECT_EQ(mode(dir_ / "nested"), fs::perms::owner_all);
+    EXPECT_EQ(mode(dir_ / "nested" / "s.json"), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(StoreTest, FlushCreatesTheFolderAndLeavesNoTempFile) {
@@ -355,15 +464,13 @@ TEST_F(StoreTest, KilledWriterLeavesOldOrNewContentNeverATornFile) {
                 two.flush();
             }
         }
-        if (round % 2 == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
-        } else {
-            // Aim inside a write: kill as soon as this writer's temp file shows up.
-            const fs::path tmp = dir_ / ("big.json.tmp-" + std::to_string(pid));
-            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!fs::exists(tmp) && std::chrono::steady_clock::now() < until) {
-            }
+        // Wait for this writer's first temp file: a loaded machine may take long to get there.
+        const std::string tmp = "big.json.tmp-" + std::to_string(pid) + "-";
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (filesStartingWith(dir_, tmp).empty() && std::chrono::steady_clock::now() < until) {
         }
+        // Then at once (inside that write) or at a random moment of the next few.
+        if (round % 2 == 0) std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);

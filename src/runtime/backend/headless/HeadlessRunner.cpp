@@ -185,6 +185,26 @@ void HeadlessRunner::traceTo(std::FILE* out) {
     ctx_.stores().setFlushObserver([](const LocalStore& s) { Trace::event("store", "flush " + s.name()); });
 }
 
+void HeadlessRunner::perform(const ScriptAction& a) {
+    using K = ScriptAction::Kind;
+    switch (a.kind) {
+        case K::TapPoint: tap(a.point); break;
+        case K::TapPath: tap(a.text); break;
+        case K::Press: press(a.point); break;
+        case K::PressPath: press(a.text); break;
+        case K::Move: move(a.point); break;
+        case K::MovePath: move(a.text); break;
+        case K::Release: release(a.point); break;
+        case K::ReleasePath: release(a.text); break;
+        case K::SwipeLeft: swipe(-1); break;
+        case K::SwipeRight: swipe(+1); break;
+        case K::Back: back(); break;
+        case K::Deactivate: deactivate(); break;
+        case K::Activate: activate(); break;
+        case K::Shot: break;  // taken after the tick, by run
+    }
+}
+
 int HeadlessRunner::run(const ScriptParse& script, std::uint64_t frames) {
     std::size_t next = 0;
     const auto& acts = script.actions;
@@ -192,29 +212,16 @@ int HeadlessRunner::run(const ScriptParse& script, std::uint64_t frames) {
         const std::uint64_t at = step_ + 1;
         std::vector<const ScriptAction*> shots;
         for (; next < acts.size() && acts[next].tick <= at; ++next) {
-            const ScriptAction& a = acts[next];
-            using K = ScriptAction::Kind;
-            switch (a.kind) {
-                case K::TapPoint: tap(a.point); break;
-                case K::TapPath: tap(a.text); break;
-                case K::Press: press(a.point); break;
-                case K::PressPath: press(a.text); break;
-                case K::Move: move(a.point); break;
-                case K::MovePath: move(a.text); break;
-                case K::Release: release(a.point); break;
-                case K::ReleasePath: release(a.text); break;
-                case K::SwipeLeft: swipe(-1); break;
-                case K::SwipeRight: swipe(+1); break;
-                case K::Back: back(); break;
-                case K::Deactivate: deactivate(); break;
-                case K::Activate: activate(); break;
-                case K::Shot: shots.push_back(&a); break;
-            }
+            if (acts[next].kind == ScriptAction::Kind::Shot) shots.push_back(&acts[next]);
+            else perform(acts[next]);
         }
         tick();
         // A shot at tick N shows the frame drawn by tick N.
-        for (auto* a : shots)
-            if (!shot(a->text)) Log::error("line " + std::to_string(a->line) + ": cannot write " + a->text);
+        for (auto* a : shots) {
+            if (shot(a->text)) continue;
+            Log::error("line " + std::to_string(a->line) + ": cannot write " + a->text);
+            ++failedShots_;
+        }
     }
     if (!ctx_.app().exitRequested()) ctx_.app().exit(0);
     return ctx_.app().exitCode();

@@ -58,8 +58,12 @@ public:
     // Prints trace lines ("tick N category text") to out.
     void traceTo(std::FILE* out);
 
-    // Runs a script for `frames` steps (or until the app exits); 0 on success.
+    // Queues (or, for deactivate and activate, applies) one scripted input; shots are run's.
+    void perform(const ScriptAction& a);
+    // Runs a script for `frames` steps (or until the app exits); returns the app's exit code.
     int run(const ScriptParse& script, std::uint64_t frames);
+    // Shots of the script that could not be saved.
+    int failedShots() const { return failedShots_; }
 
 private:
     // Queues `input` at a point on the object at `path`; logs "<verb> <path>: not on show"
@@ -74,6 +78,7 @@ private:
     std::uint64_t afterId_ = 0;
     std::size_t soundLogSeen_ = 0;
     std::FILE* trace_ = nullptr;
+    int failedShots_ = 0;
 };
 
 }  // namespace rt

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <string_view>
+
+#include "runtime/core/Files.h"
 
 namespace rt {
 
@@ -25,11 +26,21 @@ bool number(const std::string& s, T& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Dot-separated instance names, each starting with a letter or '_' (so a number is no path).
 bool isPath(const std::string& s) {
-    if (s.empty()) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
-    }) && s.front() != '.' && s.back() != '.';
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = std::min(s.find('.', start), s.size());
+        const std::string_view name = std::string_view(s).substr(start, dot - start);
+        const auto c = static_cast<unsigned char>(name.empty() ? '.' : name.front());
+        if (!std::isalpha(c) && c != '_') return false;
+        if (!std::all_of(name.begin(), name.end(), [](char ch) {
+                return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-';
+            }))
+            return false;
+        if (dot == s.size()) return true;
+        start = dot + 1;
+    }
 }
 
 // The pointer verbs: each takes a layout point or the instance path of an object on show.
@@ -80,7 +91,8 @@ ScriptParse parseScript(const std::string& text) {
         };
         if (const PointerVerb* pv = pointerVerb(verb)) {
             if (w.size() == 4) {
-                if (!isPath(w[3])) return fail("bad instance path '" + w[3] + "'");
+                if (!isPath(w[3]))
+                    return fail("bad instance path '" + w[3] + "' (names start with a letter or '_'; a point is X Y)");
                 a.kind = pv->atPath;
                 a.text = w[3];
             } else if (needPoint()) {
@@ -113,15 +125,24 @@ ScriptParse parseScript(const std::string& text) {
 }
 
 ScriptParse loadScript(const std::string& path) {
-    std::ifstream f(path);
-    if (!f) {
+    constexpr std::size_t kMaxScriptBytes = std::size_t(64) << 20;
+    auto read = files::readRegular(path, kMaxScriptBytes);
+    if (read.status != files::ReadResult::Status::Ok) {
         ScriptParse r;
-        r.error = "cannot read script file '" + path + "'";
+        r.error = "cannot read the script: " + (read.status == files::ReadResult::Status::Absent ? "no such file" : read.why);
         return r;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return parseScript(ss.str());
+    return parseScript(read.text);
+}
+
+void limitScript(ScriptParse& script, std::uint64_t frames) {
+    for (const ScriptAction& a : script.actions) {
+        if (a.tick <= frames) continue;
+        script.error = "line " + std::to_string(a.line) + ": tick " + std::to_string(a.tick) + " lies past --frames " +
+                       std::to_string(frames);
+        script.actions.clear();
+        return;
+    }
 }
 
 }  // namespace rt

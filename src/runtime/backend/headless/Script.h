@@ -28,6 +28,9 @@ struct ScriptParse {
 };
 
 ScriptParse parseScript(const std::string& text);
+// Reads a script that is a regular file (or a link to one) of at most 64 MiB, whole.
 ScriptParse loadScript(const std::string& path);
+// Makes a script bad when a line's TICK lies past the last of `frames` ticks.
+void limitScript(ScriptParse& script, std::uint64_t frames);
 
 }  // namespace rt

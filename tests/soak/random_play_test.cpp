@@ -1,0 +1,177 @@
+// Random play through the real launcher and modules: seeded streams of taps anywhere and on
+// named objects, drags, swipes, back keys and focus changes. Afterwards the stores load and
+// agree, and no two music tracks (nor one twice) ever sounded at once. Every input is written
+// as a script line, so a failing seed replays with the executable.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "progress/GameData.h"
+#include "progress/StarData.h"
+#include "runtime/audio/SoundMixer.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "runtime/system/App.h"
+#include "runtime/system/StageDialog.h"
+#include "shell/RootStatics.h"
+#include "shell/Yoppa.h"
+#include "sound/SoundAssetTable.h"
+#include "support/Driver.h"
+#include "support/Process.h"
+#include "support/StoreChecks.h"
+
+namespace {
+
+using testing_support::Driver;
+
+// Names a script can reach: instance paths start with a letter or '_'.
+bool scriptable(const std::string& name) {
+    if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
+}
+
+void namedOnShow(const rt::DisplayObject& o, std::vector<std::string>& out) {
+    if (!o.visible || o.alpha <= 0) return;
+    if (scriptable(o.name)) out.push_back(o.name);
+    if (auto* c = dynamic_cast<const rt::Container*>(&o))
+        for (const auto& child : c->children()) namedOnShow(*child, out);
+}
+
+class RandomPlay {
+public:
+    RandomPlay(std::uint64_t seed, const std::string& dataDir) : rng_(seed), seed_(seed) {
+        resetGameStatics();
+        Driver::Options o;
+        o.seed = seed;
+        o.dataDir = dataDir;
+        driver_ = std::make_unique<Driver>(o);
+        // As the executable has it, so that the script replays the same run.
+        driver_->ctx().setDialog(std::make_unique<rt::StageDialog>(driver_->ctx()));
+        for (const auto& row : musicAssetRows()) music_.insert(std::string(row.asset));
+    }
+
+    // Plays `ticks` ticks; returns the problems seen.
+    std::vector<std::string> play(std::uint64_t ticks, std::ostream& script) {
+        std::vector<std::string> problems;
+        auto& runner = driver_->runner();
+        for (std::uint64_t t = 1; t <= ticks && !driver_->ctx().app().exitRequested(); ++t) {
+            for (const std::string& line : nextInputs()) {
+                script << "at " << t << " " << line << "\n";
+                auto parsed = rt::parseScript("at " + std::to_string(t) + " " + line);
+                if (!parsed.ok()) {
+                    problems.push_back("bad generated line: " + line);
+                    return problems;
+                }
+                runner.perform(parsed.actions[0]);
+                ++inputs_;
+            }
+            runner.tick();
+            int tracks = 0;
+            for (const auto& asset : driver_->ctx().mixer().playingAssets()) tracks += music_.contains(asset);
+            if (tracks > 1 && problems.size() < 5)
+                problems.push_back("tick " + std::to_string(t) + ": " + std::to_string(tracks) + " music channels sound");
+        }
+        if (!driver_->ctx().app().exitRequested()) driver_->ctx().app().exit(0);
+        return problems;
+    }
+    std::uint64_t inputs() const { return inputs_; }
+
+private:
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+    std::string point() {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.0f %.0f", uniform(0, 800), uniform(0, 480));
+        return buf;
+    }
+    std::string named() {
+        std::vector<std::string> names;
+        namedOnShow(driver_->ctx().stage(), names);
+        if (names.empty()) return point();
+        return names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(rng_)];
+    }
+
+    std::vector<std::string> nextInputs() {
+        if (dragLeft_ > 0) {
+            --dragLeft_;
+            return {std::string(dragLeft_ ? "move " : "release ") + (chance(0.3) ? named() : point())};
+        }
+        if (inactiveLeft_ > 0 && --inactiveLeft_ == 0) return {"activate"};
+        if (inactiveLeft_ > 0) return {};
+        // A child answers the exit question with no; every other input stays random.
+        if (driver_->find("dialog")) return chance(0.2) ? std::vector<std::string>{"tap noBtn"} : std::vector<std::string>{};
+        if (!chance(0.35)) return {};
+        const double r = uniform(0, 1);
+        if (r < 0.35) return {"tap " + point()};
+        if (r < 0.65) return {"tap " + named()};
+        if (r < 0.77) {
+            dragLeft_ = 1 + static_cast<int>(uniform(1, 6));
+            return {"press " + (chance(0.5) ? named() : point())};
+        }
+        if (r < 0.85) return {chance(0.5) ? "swipe left" : "swipe right"};
+        if (r < 0.92) return {"back"};
+        inactiveLeft_ = 1 + static_cast<int>(uniform(0, 30));
+        return {"deactivate"};
+    }
+
+    std::mt19937_64 rng_;
+    std::uint64_t seed_;
+    std::unique_ptr<Driver> driver_;
+    std::set<std::string> music_;
+    int dragLeft_ = 0;
+    int inactiveLeft_ = 0;
+    std::uint64_t inputs_ = 0;
+};
+
+class RandomPlayTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RandomPlayTest, StoresLoadAndAgreeAndMusicNeverDoubles) {
+    // The long form sets LF_SOAK_TICKS.
+    const std::uint64_t ticks = testing_support::envNumber("LF_SOAK_TICKS", 20000);
+    const std::uint64_t seed = GetParam();
+    testing_support::TempDir data;
+    // The replay script stays in the test's working folder (the build tree) when the run fails.
+    const std::string scriptPath =
+        std::filesystem::absolute("random-play-seed-" + std::to_string(seed) + ".txt").string();
+    std::printf("replay: %s --headless --seed %llu --data-dir EMPTY_FOLDER --frames %llu --script %s\n",
+                testing_support::gameExecutable().c_str(), static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(ticks), scriptPath.c_str());
+    std::fflush(stdout);
+    std::vector<std::string> problems;
+    std::uint64_t inputs = 0;
+    {
+        // Taps on names that are not on show are logged no-ops; only warnings matter here.
+        rt::Log::setMinLevel(rt::LogLevel::Warning);
+        std::ofstream script(scriptPath);
+        RandomPlay play(seed, data.path());
+        problems = play.play(ticks, script);
+        inputs = play.inputs();
+        rt::Log::setMinLevel(rt::LogLevel::Info);
+    }
+    for (const auto& p : testing_support::folderProblems(data.path(), false)) problems.push_back(p);
+    EXPECT_GT(inputs, ticks / 10);
+    EXPECT_TRUE(problems.empty()) << "seed " << seed << ", replay with the command above:\n"
+                                  << ::testing::PrintToString(problems);
+    if (problems.empty() && !HasFailure()) std::filesystem::remove(scriptPath);
+    std::printf("seed %llu: %llu inputs over %llu ticks\n", static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(inputs), static_cast<unsigned long long>(ticks));
+}
+
+std::vector<std::uint64_t> seeds() {
+    const std::uint64_t n = testing_support::envNumber("LF_SOAK_SEEDS", 3);
+    std::vector<std::uint64_t> out;
+    for (std::uint64_t s = 1; s <= n; ++s) out.push_back(s * 7919);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, ::testing::ValuesIn(seeds()),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
+
+}  // namespace
