@@ -66,6 +66,8 @@ constexpr WordPicture kWords[] = {
     {"xylophone", ""}, {"xray", "🩻"}, {"xmasTree", "🎄"}, {"xmastree", "🎄"},
     {"yak", "🐃"}, {"yarn", "🧶"}, {"yoyo", "🪀"}, {"yatcht", "⛵"}, {"yogurt", "🥣"},
     {"kite", "🪁"},
+    {"giftPiano", "🎹"}, {"giftPhone", "☎"}, {"giftAlien", "👽"}, {"giftCupcake", "🧁"}, {"giftRibbon", "🎀"},
+    {"giftShakers", "🪇"}, {"giftDrumKit", "🪘 🥁"}, {"giftRattle", "", "rattle"}, {"giftCottonCandy", "", "cotton candy"},
     {"zebra", "🦓"}, {"zenia", "🌼"}, {"zip", ""}, {"zero", "0️⃣"}, {"zucchini", "🥒"},
     {"cat", "🐈"}, {"sheep", "🐑"},
 };

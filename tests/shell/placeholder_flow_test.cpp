@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "rewards/reward/RewardPlay.h"
 #include "shell/placeholder_fixture.h"
 #include "steps/framework/LevelTable.h"
 
@@ -252,7 +253,7 @@ TEST_F(PlaceholderFlow, RewardGivesTheGiftThenOpensTheShowcase) {
     EXPECT_EQ(root->GameState, "reward");
     EXPECT_TRUE(Yoppa::S.currentPim) << "the presentation's character clip";
     EXPECT_EQ(Yoppa::S.slotArray.size(), 4u) << "one presentation drawn from the bag";
-    step(YPRewardScreen::kEndFrame);
+    EXPECT_TRUE(reward_play::play(*runner, *root).reached);
     EXPECT_EQ(root->GameState, "achievements2");
     EXPECT_TRUE(Yoppa::S.GOT_GIFT[2]);
     EXPECT_TRUE(Yoppa::S.ACHIEVED[2]);

@@ -1,0 +1,138 @@
+#pragma once
+#include "character/PimmiPoseClip.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
+
+class YPRewardScreen;
+
+namespace rewards {
+// The reward screen `depth` parent levels above `from`, or null.
+YPRewardScreen* rewardAt(const rt::DisplayObject& from, int depth);
+}  // namespace rewards
+
+// The 26 gifts, one per frame labelled "gift1" .. "gift26"; hosts stop it at one label.
+class GiftClip : public rt::Clip {
+public:
+    static constexpr double kSize = 110;
+    GiftClip();
+
+protected:
+    void poseFrame(int frame) override;
+
+private:
+    rt::Container* holder_ = nullptr;
+};
+
+// ---- Pimmi on the reward screen (shown in pimmiMC, the screen two levels up)
+
+class RewardPimmi : public PimmiPoseClip {
+protected:
+    RewardPimmi(int frames, character::Performance beats, bool parks = true) : PimmiPoseClip(frames, std::move(beats), parks) {}
+    // Plays `id` on `frame` when the reward screen is two levels up.
+    void voiceAt(int frame, int id);
+    YPRewardScreen* host() const;
+};
+
+class PimmiNormalReward : public RewardPimmi { public: PimmiNormalReward(); };
+class PimmiCrackEgg : public RewardPimmi { public: PimmiCrackEgg(); };
+class PimmiCatchFlyingGift : public RewardPimmi { public: PimmiCatchFlyingGift(); };
+class PimmiBurstBalloons : public RewardPimmi { public: PimmiBurstBalloons(); };
+class PimmiScratch : public RewardPimmi { public: PimmiScratch(); };
+class PimmiGrabGifts : public RewardPimmi {
+public:
+    static constexpr int kZoomFrame = 15;
+    PimmiGrabGifts();
+};
+class PimmiComeOnReward : public RewardPimmi { public: PimmiComeOnReward(); };
+class PimmiWaitingReward : public RewardPimmi {
+public:
+    static constexpr int kFrames = 28;
+    PimmiWaitingReward();
+};
+class PimmiThrowGift : public RewardPimmi {
+public:
+    PimmiThrowGift();
+    GiftClip* gift = nullptr;
+};
+// Pimmi's jumping body inside PimmiJump, holding the gift over her head.
+class PimmiJumpcopy_1308 : public RewardPimmi {
+public:
+    PimmiJumpcopy_1308();
+    GiftClip* gift = nullptr;
+};
+class PimmiJump : public rt::Clip {
+public:
+    static constexpr int kFrames = 43;
+    PimmiJump();
+    PimmiJumpcopy_1308* pimmiJump2 = nullptr;
+};
+
+// ---- The presented objects
+
+// The egg's inner clip: cracks at frames 5 and 9, opens on the gift up to 21, zooms after.
+class eggecrckdino_1372 : public rt::Clip {
+public:
+    static constexpr int kOpenFrame = 18;
+    eggecrckdino_1372();
+    GiftClip* giftMC = nullptr;
+
+protected:
+    void poseFrame(int frame) override;
+
+private:
+    rt::Shape* shell_ = nullptr;
+    rt::Shape* top_ = nullptr;
+};
+class BigEgg : public rt::Clip {
+public:
+    BigEgg();
+    eggecrckdino_1372* egg2 = nullptr;
+};
+
+// The winged present: frames 1 to 4 hold a new flyingGift2 each, frame 5 the bare gift.
+class FlyingGift : public rt::Clip {
+public:
+    static constexpr int kUnwrapFrame = 10;  // of flyingGift2 on frame 4
+    FlyingGift();
+    GiftClip* giftMC = nullptr;
+
+protected:
+    void poseFrame(int frame) override;
+};
+
+// The red balloon that rises with the gift on its string, bobs at "end" and pops.
+class BalloonReward : public rt::Clip {
+public:
+    BalloonReward();
+    GiftClip* giftMC = nullptr;
+    rt::Clip* balloon2 = nullptr;
+    rt::Clip* blast = nullptr;
+
+protected:
+    void poseFrame(int frame) override;
+};
+
+// A heap of presents round the child's shining one, `userGift`.
+class ThrowGifts : public rt::Clip {
+public:
+    ThrowGifts();
+    GiftClip* userGift = nullptr;
+
+protected:
+    void poseFrame(int frame) override;
+};
+
+// The card whose silver coat (scratchMC) rubs off over the gift.
+class GiftCard : public rt::Clip {
+public:
+    static constexpr int kScratchFrames = 16;  // "end" is the last
+    static constexpr int kWonFrame = 15;
+    GiftCard();
+    GiftClip* giftMC = nullptr;
+    rt::Clip* scratchMC = nullptr;
+    rt::Clip* backCover = nullptr;
+
+protected:
+    void poseFrame(int frame) override;
+};
