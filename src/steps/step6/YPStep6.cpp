@@ -12,6 +12,7 @@
 #include "runtime/events/PointerInput.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
+#include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
 
 using SC = SoundIds;
@@ -87,13 +88,7 @@ YPStep6::YPStep6() : CharacterStep(6) {
 }
 
 void YPStep6::hold(rt::Ref<rt::Tween> t, void (YPStep6::*done)()) {
-    myScaleTween = std::move(t);
-    rt::WeakRef<YPStep6> self(this);
-    rt::Tween* held = myScaleTween.get();
-    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self, done, held](rt::Event&) {
-        YPStep6* s = self.get();
-        if (s && s->myScaleTween.get() == held) (s->*done)();
-    }, {.owner = this});
+    holdTween(*this, myScaleTween, std::move(t), done);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "runtime/core/Context.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
+#include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
 
 using SC = SoundIds;
@@ -51,13 +52,7 @@ rt::Ref<rt::Tween> YPStep8::tween(rt::DisplayObject& target, rt::TweenProp prop,
 }
 
 void YPStep8::hold(rt::Ref<rt::Tween> t, void (YPStep8::*done)()) {
-    myScaleTween = std::move(t);
-    rt::WeakRef<YPStep8> self(this);
-    rt::Tween* held = myScaleTween.get();
-    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self, done, held](rt::Event&) {
-        YPStep8* s = self.get();
-        if (s && s->myScaleTween.get() == held) (s->*done)();
-    }, {.owner = this});
+    holdTween(*this, myScaleTween, std::move(t), done);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "runtime/display/Shape.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
+#include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/step9/DotLayout.h"
 #include "steps/step9/DotTables.h"
@@ -114,14 +115,7 @@ void YPStep9::AllRandom() {
 }
 
 void YPStep9::hold(rt::Ref<rt::Tween> tween, void (YPStep9::*done)()) {
-    myScaleTween = std::move(tween);
-    rt::WeakRef<YPStep9> self(this);
-    rt::Tween* held = myScaleTween.get();
-    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self, done, held](rt::Event&) {
-        YPStep9* s = self.get();
-        if (!s || s->myScaleTween.get() != held) return;
-        (s->*done)();
-    }, {.owner = this});
+    holdTween(*this, myScaleTween, std::move(tween), done);
 }
 
 void YPStep9::onTweenFinishA() {
