@@ -18,21 +18,6 @@ rt::Shape* addShape(rt::Container& c) {
     return s.get();
 }
 
-void drawFlower(rt::Graphics& g, double cx, double cy, double r, Rgb petal) {
-    outlineFor(g, petal, std::max(1.0, r * 0.12), 0.3);
-    for (int i = 0; i < 5; ++i) {
-        const double a = i * 2 * 3.14159265358979 / 5 - 1.5708;
-        g.beginFill(petal);
-        g.drawCircle(cx + r * 0.62 * std::cos(a), cy + r * 0.62 * std::sin(a), r * 0.5);
-        g.endFill();
-    }
-    outlineFor(g, palette::orange, std::max(1.0, r * 0.12), 0.3);
-    g.beginFill(palette::yellow);
-    g.drawCircle(cx, cy, r * 0.42);
-    g.endFill();
-    g.noLine();
-}
-
 void drawSkyGradient(rt::Graphics& g, Rgb top, Rgb bottom, double height) {
     g.noLine();
     verticalFill(g, top, bottom, 0, height);

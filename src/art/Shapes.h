@@ -39,6 +39,8 @@ void drawLetterCard(rt::Graphics& g, Rgb colour, double x, double y, double widt
 // a warm yellow globe with a glowing filament when lit, grey glass when not.
 void drawBulb(rt::Graphics& g, double cx, double cy, double radius, bool lit);
 
+// A five-petalled meadow flower of radius r with a yellow heart.
+void drawFlower(rt::Graphics& g, double cx, double cy, double r, Rgb petal);
 // A four-pointed twinkle.
 void drawSparkle(rt::Graphics& g, double cx, double cy, double radius, Rgb colour = palette::yellow);
 rt::Ref<rt::Shape> sparkle(double radius = 20, Rgb colour = palette::yellow);

@@ -58,7 +58,8 @@ inline constexpr std::array<std::string_view, 3> kI3Step10 = {"pimmiComeOn", "pi
 // The clips a wrong clip may replace.
 inline constexpr std::array<std::string_view, 3> kRestingWide = {"pimmiNormal", "pimmiComeOn", "pimmiWaiting"};
 inline constexpr std::array<std::string_view, 2> kRestingFinding = {"pimmiNormal", "pimmiWaiting"};
-inline constexpr std::array<std::string_view, 1> kRestingRabbit = {"pimmiNormal"};
+// The rabbit game: a miss of the tutorial also replaces a wrong clip (later misses need Pimmi at rest).
+inline constexpr auto kRestingRabbit = detail::join(std::array<std::string_view, 1>{"pimmiNormal"}, kW7);
 
 // Where a host tests a family's clips for their end: in its idle prompter (paused while
 // isWaitingH is set) or on every frame.
