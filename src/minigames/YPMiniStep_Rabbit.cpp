@@ -8,7 +8,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/system/App.h"
-#include "shell/Yoppa.h"
+#include "shell/GameRoot.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/StepSounds.h"
@@ -192,7 +192,7 @@ void YPMiniStep_Rabbit::pimmiClipEnded(character::Family family, const std::stri
         if (hitCnt >= kHitsToEnd) {
             stepSound::stopAllEffects();
             stepSound::play(SoundIds::SOUND_SELECTION);
-            if (Yoppa* root = pannelRoot()) root->createAchievements2();
+            if (GameRoot* root = GameRoot::of(this)) root->createAchievements2();
             return;
         }
         busy = true;
