@@ -6,7 +6,7 @@
 #include "minigames/train/TrainClips.h"
 #include "runtime/display/Shape.h"
 #include "runtime/time/Easing.h"
-#include "shell/Yoppa.h"
+#include "shell/GameRoot.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/StepSounds.h"
@@ -273,5 +273,5 @@ void YPMiniStep_Train::lastAnim() {
 }
 
 void YPMiniStep_Train::callAchievements() {
-    if (Yoppa* root = pannelRoot()) root->createAchievements2();
+    if (GameRoot* root = GameRoot::of(this)) root->createAchievements2();
 }
