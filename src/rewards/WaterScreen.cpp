@@ -10,7 +10,8 @@
 #include "character/PimmiPoseClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/events/PointerEvent.h"
-#include "shell/Yoppa.h"
+#include "shell/GameRoot.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/StepSounds.h"
 
@@ -184,7 +185,7 @@ WaterScreen::WaterScreen() : rt::Clip(1), PannelHost(*this, Kind::Boat), Charact
     twinkle_ = rt::make<character::Twinkle>(kTwinkleRadius);
     addChild(twinkle_);
     pimmiBoatActivity = rt::make<PimmiBoatActivity>();
-    if (Yoppa::S.GiftClicked[kGiftC] == "true") {
+    if (GameStatics::S.GiftClicked[kGiftC] == "true") {
         pimmiBoatActivity->x = kStartX;
         pimmiBoatActivity->y = kBoatY;
         addChild(pimmiBoatActivity);
@@ -235,7 +236,7 @@ void WaterScreen::sendOff() {
 
 void WaterScreen::handleClick(const std::string& name) {
     if (name != "BtnBack") return;
-    Yoppa* root = pannelRoot();
+    GameRoot* root = GameRoot::of(this);
     stepSound::play(SoundIds::SOUND_SELECTION);
     remove();
     if (root) root->createAchievements2();
