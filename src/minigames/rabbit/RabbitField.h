@@ -20,7 +20,7 @@ inline constexpr std::array<HolePlace, 9> kHoles = {{
     {238, 402, 1.0},  {420, 402, 1.0},  {602, 402, 1.0},
 }};
 inline constexpr rt::Point kHudAt{420, 56};
-inline constexpr rt::Point kBushAt{726, 404};
+inline constexpr rt::Point kBushAt{752, 440};
 
 // The lawn over the meadow's hills, from the horizon down; it takes no touches.
 rt::Ref<rt::Container> lawn();
