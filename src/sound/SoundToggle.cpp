@@ -2,7 +2,6 @@
 
 #include "runtime/events/PointerEvent.h"
 #include "shell/Yoppa.h"
-#include "sound/YPSoundController.h"
 
 SoundToggle::SoundToggle(const Kind& kind)
     : ToggleArt(kind.look, Yoppa::S.*kind.flag ? kOffFrame : kOnFrame), kind_(kind) {
@@ -13,7 +12,7 @@ void SoundToggle::onTap(std::string_view child) {
     for (const Tap& tap : kind_.taps) {
         if (tap.child != child) continue;
         gotoAndStop(tap.frame);
-        if (YPSoundController* sc = Yoppa::S.soundController) (sc->*kind_.setLevel)(tap.level);
+        kind_.setLevel(tap.level);
         Yoppa::S.*kind_.flag = tap.off;
         return;
     }
