@@ -22,7 +22,7 @@
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
-Yoppa* Yoppa::of(const rt::DisplayObject* o) {
+GameRoot* GameRoot::of(const rt::DisplayObject* o) {
     for (; o; o = o->parent()) {
         if (auto* y = dynamic_cast<const Yoppa*>(o)) return const_cast<Yoppa*>(y);
     }
@@ -82,7 +82,7 @@ void Yoppa::onDispose() {
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
 
-int Yoppa::randomRange(int min, int max) { return rt::ctx().random().range(min, max); }
+int GameStatics::randomRange(int min, int max) { return rt::ctx().random().range(min, max); }
 
 void Yoppa::resetClickedArray() { S.GiftClicked.fill("false"); }
 

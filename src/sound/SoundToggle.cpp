@@ -1,10 +1,10 @@
 #include "sound/SoundToggle.h"
 
 #include "runtime/events/PointerEvent.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 
 SoundToggle::SoundToggle(const Kind& kind)
-    : ToggleArt(kind.look, Yoppa::S.*kind.flag ? kOffFrame : kOnFrame), kind_(kind) {
+    : ToggleArt(kind.look, GameStatics::S.*kind.flag ? kOffFrame : kOnFrame), kind_(kind) {
     addEventListener(rt::PointerEvent::CLICK, [this](rt::Event& e) { onTap(e.targetName()); }, {.owner = this});
 }
 
@@ -13,7 +13,7 @@ void SoundToggle::onTap(std::string_view child) {
         if (tap.child != child) continue;
         gotoAndStop(tap.frame);
         kind_.setLevel(tap.level);
-        Yoppa::S.*kind_.flag = tap.off;
+        GameStatics::S.*kind_.flag = tap.off;
         return;
     }
 }

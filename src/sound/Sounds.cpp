@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/YPSoundController.h"
 
 namespace sounds {
 
-YPSoundController* controller() { return Yoppa::S.soundController; }
+YPSoundController* controller() { return GameStatics::S.soundController; }
 
 void play(int id) {
     if (auto* sc = controller()) sc->playSound(id);
@@ -38,7 +38,7 @@ void setEffectsVolume(int percent) {
 }
 
 void fadeMusicStep() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     if (!S.gameActive || S.musicOff || S.Sn <= 0) return;
     // A level that is not a whole number still ends at 0.
     S.Sn = std::max(0.0, S.Sn - 1);
