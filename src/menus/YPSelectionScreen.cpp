@@ -227,6 +227,12 @@ void YPSelectionScreen::showAgeGroup() {
 
 void YPSelectionScreen::onTweenFinishAAA() { canClick = true; }
 
+void YPSelectionScreen::onDispose() {
+    if (agePopup) traceScreenRemoved(*agePopup);
+    agePopup = nullptr;
+    Screen::onDispose();
+}
+
 void YPSelectionScreen::answerAge(const std::string& button) {
     canCntr2 = false;
     if (agePopup) {

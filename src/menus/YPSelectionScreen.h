@@ -86,6 +86,8 @@ protected:
     // Presses go to the panel; clicks count while canClick is open, each marks Pimmi on
     // screen and writes the root store before its action.
     void handle(On when, const std::string& name) override;
+    // An age question still open goes with the screen, traced as removed.
+    void onDispose() override;
 
 private:
     void onEnter();
