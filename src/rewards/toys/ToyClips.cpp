@@ -534,8 +534,9 @@ Alien3::Alien3() : AlienClip("Alien3") { poseFrame(1); }
 void Alien3::poseAlien(AlienArt& a, int frame) {
     // The antennae wave wide apart and together.
     const double t = (frame - 1) / 65.0;
-    const double wave = 38 * std::sin(2 * std::numbers::pi * 5 * t) * std::sin(std::numbers::pi * t);
-    a.setPose(6 * std::sin(2 * std::numbers::pi * 5 * t), 6, wave);
+    const double swing = std::sin(2 * std::numbers::pi * 5 * t);
+    const double wave = 60 * swing * std::min(1.0, 4 * std::sin(std::numbers::pi * t));
+    a.setPose(10 * swing, 6, wave);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -357,3 +357,36 @@ TEST_F(ToyScreenTest, BallReturnsAfterEachWayOfPlayingIt) {
     EXPECT_GT(seen[1] * seen[2] * seen[3], 0);
     EXPECT_FALSE(s.userHand);
 }
+
+TEST_F(ToyScreenTest, WithoutATappedGiftOnlyTheArtShowsAndTheBackButtonStillLeads) {
+    Yoppa::resetClickedArray();
+    root->createActivityScreen();
+    ASSERT_TRUE(root->activityScreen);
+    ActivityScreen& s = *root->activityScreen;
+    EXPECT_EQ(s.currentBaby, "");
+    for (const char* f : {"pimmiCandyActivity", "pimmiNormal", "football", "pimmiFootballNormal"})
+        EXPECT_FALSE(s.onScreen(f)) << f;
+    EXPECT_FALSE(runner->find("btn13"));
+    step(5);
+    ASSERT_TRUE(tapOn("BtnBack"));
+    EXPECT_EQ(root->GameState, "achievements2");
+}
+
+TEST_F(ToyScreenTest, HomeDuringARingLeavesThePhoneWhereTheShakePutIt) {
+    ActivityScreen& s = open('H');
+    ASSERT_TRUE(tapOn("btn13"));
+    openPanel(s);
+    ASSERT_TRUE(tapOn("btnHome"));
+    const rt::Point held{s.mobile->x, s.mobile->y};
+    const int shaken = s.loopCntV;
+    EXPECT_LT(shaken, ActivityScreen::kShakeFrames);
+    step(20);
+    EXPECT_EQ(s.loopCntV, shaken);
+    EXPECT_EQ(s.mobile->x, held.x);
+    EXPECT_EQ(s.mobile->y, held.y);
+    EXPECT_FALSE(s.canPick);
+    ASSERT_TRUE(tapOn("btn5"));
+    EXPECT_EQ(s.mobile->allNumber->currentLabel(), "blank") << "keys stay dead";
+    for (int i = 0; i < 80 && root->activityScreen; ++i) step();
+    EXPECT_EQ(root->GameState, "menu");
+}
