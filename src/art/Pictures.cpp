@@ -70,6 +70,8 @@ constexpr WordPicture kWords[] = {
     {"giftShakers", "🪇"}, {"giftDrumKit", "🪘 🥁"}, {"giftRattle", "", "rattle"}, {"giftCottonCandy", "", "cotton candy"},
     {"zebra", "🦓"}, {"zenia", "🌼"}, {"zip", ""}, {"zero", "0️⃣"}, {"zucchini", "🥒"},
     {"cat", "🐈"}, {"sheep", "🐑"},
+    {"cake", "🎂"}, {"bells", "🔔"},
+    {"pointingHand", "👇"},
 };
 
 constexpr const char* kEmojiFamily = "Noto Color Emoji";
