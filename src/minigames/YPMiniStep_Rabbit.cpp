@@ -28,8 +28,8 @@ YPMiniStep_Rabbit::YPMiniStep_Rabbit() : MiniGameStep(kLevel) {
     stop();
 }
 
-UserHand* YPMiniStep_Rabbit::userHand() const {
-    UserHand* hand = userHand_.get();
+rabbitfield::UserHand* YPMiniStep_Rabbit::userHand() const {
+    rabbitfield::UserHand* hand = userHand_.get();
     return hand && hand->parent() == this ? hand : nullptr;
 }
 
@@ -60,7 +60,7 @@ void YPMiniStep_Rabbit::stepArt() {
     }
     addChild(rabbitfield::bush());
 
-    auto hand = rt::make<UserHand>();
+    auto hand = rt::make<rabbitfield::UserHand>();
     hand->name = "userHand";
     userHand_ = hand;
     addChild(hand);
@@ -160,7 +160,7 @@ void YPMiniStep_Rabbit::checkRabbitHit(Rabbitgame_519& struck) {
     showSparkle = true;
     if (isTutorialRunning) {
         rabbit->play();
-        if (UserHand* hand = userHand()) removeChild(hand);
+        if (rabbitfield::UserHand* hand = userHand()) removeChild(hand);
         isTutorialRunning = false;
         // The idle prompter has waited (the profile's startsWaiting) for the tutorial's end.
         isWaitingH = false;

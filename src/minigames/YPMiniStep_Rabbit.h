@@ -8,7 +8,9 @@
 class Rabbitgame_519;
 class RabbitCounter;
 class RabbitHammer;
+namespace rabbitfield {
 class UserHand;
+}
 
 // Mini-game 15: rabbits pop out of nine holes one at a time and the child hits them with a
 // mallet that follows the finger. A one-rabbit tutorial with a pointing hand comes first
@@ -38,7 +40,7 @@ public:
     RabbitHammer& hammer() const { return *hammer_; }
     RabbitCounter& hud() const { return *hud_; }
     // The tutorial's hand, null once it has been taken off.
-    UserHand* userHand() const;
+    rabbitfield::UserHand* userHand() const;
 
     // Every hole back to empty and one of the nine, drawn uniformly, with a fresh rabbit;
     // only while busy. The sparkle flag goes off in any case.
@@ -67,6 +69,6 @@ private:
 
     RabbitHammer* hammer_ = nullptr;
     RabbitCounter* hud_ = nullptr;
-    rt::WeakRef<UserHand> userHand_;
+    rt::WeakRef<rabbitfield::UserHand> userHand_;
     bool pointerHidden_ = false;
 };

@@ -142,7 +142,7 @@ mc_rabit_520::mc_rabit_520() : rt::Clip(kFrames) {
         YPMiniStep_Rabbit* g = game();
         if (!g || !g->isTutorialRunning) return;
         stop();
-        if (UserHand* hand = g->userHand()) {
+        if (rabbitfield::UserHand* hand = g->userHand()) {
             hand->x = YPMiniStep_Rabbit::kHandAt.x;
             hand->y = YPMiniStep_Rabbit::kHandAt.y;
             hand->gotoAndPlay(2);
@@ -466,7 +466,7 @@ void drawHand(rt::Graphics& g) {
 
 }  // namespace
 
-UserHand::UserHand() : rt::Clip(kFrames) {
+rabbitfield::UserHand::UserHand() : rt::Clip(kFrames) {
     mouseEnabled = false;
     mouseChildren = false;
     auto ring = rt::make<rt::Shape>();
@@ -482,7 +482,7 @@ UserHand::UserHand() : rt::Clip(kFrames) {
     poseFrame(1);
 }
 
-void UserHand::poseFrame(int frame) {
+void rabbitfield::UserHand::poseFrame(int frame) {
     const bool shown = frame >= 2;
     hand_->visible = ring_->visible = shown;
     if (!shown) return;

@@ -110,9 +110,11 @@ private:
     std::array<rt::DisplayObject*, kCarrots> carrots_{};
 };
 
+namespace rabbitfield {
+
 // The tutorial's pointing hand ("userHand"): nothing on frame 1, where it stops; played
 // from frame 2 it taps upwards with a ring at the fingertip, over and over. Registration:
-// the fingertip.
+// the fingertip. (The toy scenes have a UserHand of their own.)
 class UserHand : public rt::Clip {
 public:
     static constexpr int kFrames = 20;
@@ -125,3 +127,5 @@ private:
     rt::DisplayObject* hand_ = nullptr;
     rt::DisplayObject* ring_ = nullptr;
 };
+
+}  // namespace rabbitfield

@@ -101,7 +101,7 @@ TEST_F(Rabbit, TutorialWaitsWithTheHandTakesMissesAndCountsNothingForItsHit) {
     for (int i = 0; i < 250 && game->currentBaby == "pimmiNormal"; ++i) step();
     EXPECT_EQ(game->currentBaby, "pimmiNormal");
     EXPECT_EQ(rabbitIn(5)->currentFrame(), 10);
-    UserHand* hand = game->userHand();
+    rabbitfield::UserHand* hand = game->userHand();
     ASSERT_TRUE(hand);
     EXPECT_DOUBLE_EQ(hand->x, 422.2);
     EXPECT_DOUBLE_EQ(hand->y, 356.5);
