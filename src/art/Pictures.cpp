@@ -70,6 +70,7 @@ constexpr WordPicture kWords[] = {
     {"giftShakers", "🪇"}, {"giftDrumKit", "🪘 🥁"}, {"giftRattle", "", "rattle"}, {"giftCottonCandy", "", "cotton candy"},
     {"zebra", "🦓"}, {"zenia", "🌼"}, {"zip", ""}, {"zero", "0️⃣"}, {"zucchini", "🥒"},
     {"cat", "🐈"}, {"sheep", "🐑"},
+    {"handbell", "🔔"}, {"robot", "🤖"},
 };
 
 constexpr const char* kEmojiFamily = "Noto Color Emoji";
