@@ -3,7 +3,7 @@
 #include "character/HostLookup.h"
 #include "character/QuestionVoices.h"
 #include "character/TalkClips.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 
 PimmiPress4::PimmiPress4() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 50)) {
@@ -14,7 +14,7 @@ PimmiPress4::PimmiPress4() : PimmiPoseClip(kFrames, character::talking(kFrames, 
 PimmiPress3::PimmiPress3() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 34)) {
     name = "PimmiPress3";
     addFrameScript(2, [this] {
-        const std::string& code = Yoppa::S.PHASE_OF_GAME;
+        const std::string& code = GameStatics::S.PHASE_OF_GAME;
         lastVoice_ = letterIndex(code) >= 0 ? character::questionVoice(code.substr(2), true) : -1;
         if (lastVoice_ >= 0) character::playSound(lastVoice_);
     });

@@ -2,7 +2,7 @@
 
 #include "character/HostLookup.h"
 #include "character/TalkClips.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 
 using SC = SoundIds;
@@ -15,7 +15,7 @@ PimmiConnect::PimmiConnect() : PimmiPoseClip(kFrames, character::talking(kFrames
 PimmiTalk6::PimmiTalk6() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 22)) {
     name = "PimmiTalk6";
     addFrameScript(2, [this] {
-        lastVoice_ = character::pictureNameVoice(Yoppa::S.soundStr);
+        lastVoice_ = character::pictureNameVoice(GameStatics::S.soundStr);
         if (lastVoice_ >= 0) character::playSound(lastVoice_);
     });
 }

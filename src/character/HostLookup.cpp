@@ -4,7 +4,7 @@
 #include "character/PimmiHost.h"
 #include "runtime/display/Clip.h"
 #include "shell/GameHost.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/Sounds.h"
 
 namespace character {

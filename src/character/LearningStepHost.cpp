@@ -15,7 +15,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
 #include "runtime/time/Tween.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LearningStep.h"
 #include "steps/framework/PannelHost.h"
@@ -94,13 +94,13 @@ void LearningStepHost::celebrationEnded() {
 }
 
 void LearningStepHost::refillConfettieArray() {
-    auto& bag = Yoppa::S.confettieArray;
+    auto& bag = GameStatics::S.confettieArray;
     if (!bag.empty()) return;
     for (auto key : kRefill) bag.emplace_back(key);
 }
 
 std::string LearningStepHost::drawConfettieKey() {
-    const auto& bag = Yoppa::S.confettieArray;
+    const auto& bag = GameStatics::S.confettieArray;
     if (bag.empty()) return {};
     auto i = static_cast<std::size_t>(rt::ctx().random().next() * static_cast<double>(bag.size()));
     return bag[std::min(i, bag.size() - 1)];
@@ -127,7 +127,7 @@ void LearningStepHost::rndmConfettie() {
     else clearPlayArt(key);
     startCelebration(key);
     _canConfetti = true;
-    removeFirst(Yoppa::S.confettieArray, key);
+    removeFirst(GameStatics::S.confettieArray, key);
     _starDone = true;
     afterCelebrationStart();
 }
@@ -196,7 +196,7 @@ void LearningStepHost::startCar() {
     _str2222 = "confettie7";
     startCelebration(_str2222);
     _canConfetti = true;
-    removeFirst(Yoppa::S.confettieArray, _str2222);
+    removeFirst(GameStatics::S.confettieArray, _str2222);
     _starDone = true;
     character::launcherShowPopup(hostView(), 3);
 }

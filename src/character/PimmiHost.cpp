@@ -5,7 +5,7 @@
 #include "character/CharacterClips.h"
 #include "character/HostLookup.h"
 #include "runtime/core/Log.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 
 using character::EndTest;
@@ -133,4 +133,4 @@ std::string_view PimmiHost::pick(character::Names list) {
     return list[static_cast<std::size_t>(n - 1)];
 }
 
-int PimmiHost::randomRange(int min, int max) { return Yoppa::randomRange(min, max); }
+int PimmiHost::randomRange(int min, int max) { return GameStatics::randomRange(min, max); }

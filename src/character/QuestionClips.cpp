@@ -3,7 +3,7 @@
 #include "character/HostLookup.h"
 #include "character/QuestionVoices.h"
 #include "character/TalkClips.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 
 PimmiTalk15::PimmiTalk15() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 28)) {
@@ -17,12 +17,12 @@ QuestionClip::QuestionClip() : PimmiPoseClip(kFrames, character::talking(kFrames
 
 void QuestionClip::ask() {
     lastVoice_ = -1;
-    const std::string& letter = Yoppa::S.QUESTION_NAME;
+    const std::string& letter = GameStatics::S.QUESTION_NAME;
     if (!character::questionVoiceRow(letter)) return;
-    if (Yoppa::S.GAME_IN_CAPITAL) {
+    if (GameStatics::S.GAME_IN_CAPITAL) {
         lastVoice_ = character::questionVoice(letter, true);
     } else {
-        rndmVO = Yoppa::randomRange(1, 3);
+        rndmVO = GameStatics::randomRange(1, 3);
         lastVoice_ = character::questionVoice(letter, false, rndmVO);
     }
     character::playSound(lastVoice_);

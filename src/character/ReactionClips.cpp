@@ -6,7 +6,7 @@
 #include "character/CharacterArt.h"
 #include "character/HostLookup.h"
 #include "character/Voices.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 
 namespace character {
@@ -207,7 +207,7 @@ ReactionClip::ReactionClip(const character::ReactionRow& row)
 void ReactionClip::speak() {
     const auto& voices = row_.voices;
     if (voices.empty()) return;
-    const int n = voices.size() == 1 ? 1 : Yoppa::randomRange(1, static_cast<int>(voices.size()));
+    const int n = voices.size() == 1 ? 1 : GameStatics::randomRange(1, static_cast<int>(voices.size()));
     lastVoice_ = voices[static_cast<std::size_t>(n - 1)];
     character::playSound(lastVoice_);
     if (bubble_) bubble_->setText(character::voiceText(lastVoice_));

@@ -3,7 +3,7 @@
 #include "character/HostLookup.h"
 #include "character/TalkClips.h"
 #include "character/Voices.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 
 namespace {
@@ -43,7 +43,7 @@ PimmiTalk12::PimmiTalk12() : PimmiPoseClip(kFrames, line(kFrames, 28)) {
 PimmiTalk13::PimmiTalk13() : PimmiPoseClip(kFrames, line(kFrames, 48)) {
     name = "PimmiTalk13";
     addFrameScript(2, [this] {
-        rndmVO = Yoppa::randomRange(1, 2);
+        rndmVO = GameStatics::randomRange(1, 2);
         character::playSound(rndmVO == 1 ? SC::SOUND_YOUHAVEFORMED : SC::SOUND_AHALETTERISFORMED);
     });
 }
@@ -51,7 +51,7 @@ PimmiTalk13::PimmiTalk13() : PimmiPoseClip(kFrames, line(kFrames, 48)) {
 PimmiTalk14::PimmiTalk14() : PimmiPoseClip(kFrames, line(kFrames, 16)) {
     name = "PimmiTalk14";
     addFrameScript(2, [this] {
-        lastVoice_ = character::letterVoice(Yoppa::S.alphabetsCntr, false);
+        lastVoice_ = character::letterVoice(GameStatics::S.alphabetsCntr, false);
         if (lastVoice_ >= 0) character::playSound(lastVoice_);
     });
 }

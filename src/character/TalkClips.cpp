@@ -3,7 +3,7 @@
 #include "character/HostLookup.h"
 #include "character/LearningStepHost.h"
 #include "character/Voices.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 
 namespace character {
 
@@ -33,7 +33,7 @@ Performance talking(int frames, int from, int to) {
 PimmiTalk::PimmiTalk() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 20)) {
     name = "PimmiTalk";
     addFrameScript(2, [this] {
-        lastVoice_ = character::letterVoice(Yoppa::S.alphabetsCntr, Yoppa::S.GAME_IN_CAPITAL);
+        lastVoice_ = character::letterVoice(GameStatics::S.alphabetsCntr, GameStatics::S.GAME_IN_CAPITAL);
         if (lastVoice_ >= 0) character::playSound(lastVoice_);
     });
 }
@@ -41,7 +41,7 @@ PimmiTalk::PimmiTalk() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 2
 PimmiTalk2::PimmiTalk2() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 38)) {
     name = "PimmiTalk2";
     addFrameScript(2, [this] {
-        lastVoice_ = character::wordVoice(Yoppa::S.soundStr);
+        lastVoice_ = character::wordVoice(GameStatics::S.soundStr);
         if (lastVoice_ >= 0) character::playSound(lastVoice_);
     });
     addFrameScript(kTextFrame, [this] {

@@ -4,7 +4,7 @@
 
 #include "character/HostLookup.h"
 #include "character/TalkClips.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 
 namespace {
@@ -67,7 +67,7 @@ PimmiVeryWellTrace::PimmiVeryWellTrace() : ReactionClip(kWellTracedRow) {}
 PimmiTalk33::PimmiTalk33() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 18)) {
     name = "PimmiTalk33";
     addFrameScript(2, [this] {
-        const int n = Yoppa::S.alphabetsCntr;
+        const int n = GameStatics::S.alphabetsCntr;
         lastVoice_ = n >= 1 && n <= 26 ? SC::SOUND_PHONICAA + n - 1 : -1;
         if (lastVoice_ >= 0) character::playSound(lastVoice_);
     });

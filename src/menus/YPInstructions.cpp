@@ -1,7 +1,5 @@
 #include "menus/YPInstructions.h"
 
-#include <algorithm>
-
 #include "art/Backgrounds.h"
 #include "art/Buttons.h"
 #include "art/Paint.h"
@@ -14,6 +12,7 @@
 #include "runtime/display/Text.h"
 #include "runtime/events/PointerEvent.h"
 #include "shell/Yoppa.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
 using SC = YPSoundController;
@@ -108,11 +107,7 @@ void YPInstructions::removeListeners() {
 }
 
 void YPInstructions::fadeMusic() {
-    RootStatics& S = Yoppa::S;
-    if (!S.gameActive || S.musicOff || S.Sn <= 0) return;
-    // A level that is not a whole number still ends at 0.
-    S.Sn = std::max(0.0, S.Sn - 1);
-    if (SC* sc = S.soundController) sc->setMusicVolume(static_cast<int>(S.Sn));
+    sounds::fadeMusicStep();
 }
 
 void YPInstructions::onClick(const std::string& name) {
@@ -121,5 +116,5 @@ void YPInstructions::onClick(const std::string& name) {
     removeListeners();
     Yoppa::S.canClk = true;
     if (root) root->removeInstructionScreen();
-    if (SC* sc = Yoppa::S.soundController) sc->playSound(SC::SOUND_SELECTION);
+    sounds::play(SC::SOUND_SELECTION);
 }

@@ -382,7 +382,7 @@ void YPSelectionScreen::addLevels() {
     S.GET_STAR_IN_LEVEL = 0;
     S.ACTUAL_PHASE_OF_GAME = S.PHASE_OF_GAME;
     remove();
-    if (SC* sc = S.soundController) sc->stopSound(SC::SOUND_STAR);
+    sounds::stop(SC::SOUND_STAR);
     S.TEMP_PHASE_OF_GAME = S.PHASE_OF_GAME;
     addLevelF();
     Yoppa::updateSharedObject();

@@ -97,6 +97,8 @@ private:
     void buildArt();
     SelectionPage* pageOf(const std::string& code) const;
     int currentPage() const;
+    // The one root lookup; behind the iris the root holds this screen before it is on show,
+    // so the stage is searched for the root whose field it is.
     Yoppa* root() const;
 
     rt::Subscription frameSub_, clickSub_, downSub_, swipeSub_;

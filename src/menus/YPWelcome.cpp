@@ -107,8 +107,6 @@ void YPWelcome::buildArt() {
     }
 }
 
-Yoppa* YPWelcome::root() const { return Yoppa::of(this); }
-
 void YPWelcome::init() {
     if (auto* play = getChildByName("BtnPlay")) play->scaleX = play->scaleY = 0;
     rt::WeakRef<YPWelcome> self(this);
@@ -174,7 +172,7 @@ void YPWelcome::onPopEnd() {
 
 void YPWelcome::onClick5(const std::string& name) {
     if (!Yoppa::S.canClk || isTransPlaying) return;
-    Yoppa* r = root();
+    Yoppa* r = Yoppa::of(this);
     if (!r) return;
     if (name == "BtnPlay") {
         r->createSelection();

@@ -4,8 +4,6 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
 
-class Yoppa;
-
 // The title screen and the hub the child comes back to: Play (the letter selection),
 // the instructions, the parents' gate and the music toggle. Each time it is shown it
 // plays its entrance: the side controls slide in, then Play pops up and pulses. Taps on
@@ -37,7 +35,6 @@ private:
     void onSlideEnd();
     void onPopEnd();
     void buildArt();
-    Yoppa* root() const;
 
     rt::Subscription frameSub_, clickSub_;
 };

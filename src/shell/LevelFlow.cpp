@@ -4,6 +4,7 @@
 #include "progress/StarData.h"
 #include "shell/Screens.h"
 #include "shell/Yoppa.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
 using SC = YPSoundController;
@@ -29,11 +30,9 @@ void Yoppa::startLevel() {
     makeScreen(container);
     container->init();
     playTransition(5);
-    SC* sc = S.soundController;
-    if (!sc) return;
-    sc->stopMusic(SC::MUSIC_WELCOME);
+    sounds::stopMusic(SC::MUSIC_WELCOME);
     const int tune = letterTune(S.PHASE_OF_GAME);
-    if (tune >= 0) sc->playMusic(tune);
+    if (tune >= 0) sounds::playMusic(tune);
 }
 
 void Yoppa::startLevel2() {
@@ -51,13 +50,13 @@ void Yoppa::startLevel2() {
     } else {
         setGameState(GameStateValue::game);
     }
-    SC* sc = S.soundController;
-    if (!sc) return;
+    // Without sound the tune is not drawn either, so the random sequence stays as it was.
+    if (!sounds::controller()) return;
     if (S.currentLevel >= 11 && S.currentLevel <= 18) {
-        sc->playMusic(randomRange(1, 2) == 1 ? SC::MUSIC_INGAME77 : SC::MUSIC_INGAME88);
+        sounds::playMusic(randomRange(1, 2) == 1 ? SC::MUSIC_INGAME77 : SC::MUSIC_INGAME88);
     } else {
         const int tune = letterTune(S.PHASE_OF_GAME);
-        if (tune >= 0) sc->playMusic(tune);
+        if (tune >= 0) sounds::playMusic(tune);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "shell/PlaceholderScreen.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "art/Buttons.h"
@@ -141,9 +140,4 @@ void PlaceholderScreen::setMusicLevel(int percent) {
     sounds::setMusicVolume(percent);
 }
 
-void PlaceholderScreen::fadeMusicStep() {
-    RootStatics& S = Yoppa::S;
-    if (!S.gameActive || S.musicOff || S.Sn <= 0) return;
-    S.Sn = std::max(0.0, S.Sn - 1);
-    setMusicLevel(static_cast<int>(S.Sn));
-}
+void PlaceholderScreen::fadeMusicStep() { sounds::fadeMusicStep(); }

@@ -4,7 +4,7 @@
 #include "progress/StarData.h"
 #include "shell/Yoppa.h"
 
-RootStatics Yoppa::S;
+RootStatics GameStatics::S;
 
 void resetGameStatics() {
     Yoppa::S = RootStatics{};

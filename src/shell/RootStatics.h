@@ -95,6 +95,16 @@ struct RootStatics {
     bool isTweenFinished = false;
 };
 
+// The program's one copy of the statics and the root's static helpers, for code that needs no
+// more of the root; the root class inherits them, so `Yoppa::S` names the same copy.
+struct GameStatics {
+    static RootStatics S;
+    // A whole number from min to max, both included, drawn from the run's random source.
+    static int randomRange(int min, int max);
+    // Writes the statics' share of the root store "eachgamedata" (nothing outside a run).
+    static void updateSharedObject();
+};
+
 // Place of a letter code "aaa".."zzz" in the alphabet (0..25), or -1 for any other text.
 int letterIndex(std::string_view code);
 // The letter code of a place 0..25 ("aaa".."zzz").

@@ -151,8 +151,8 @@ void Yoppa::initSharedObject() {
     updateSharedObject();
 }
 
-void Yoppa::updateSharedObject() {
-    rt::LocalStore* store = allGameData.get();
+void GameStatics::updateSharedObject() {
+    rt::LocalStore* store = Yoppa::allGameData.get();
     if (!store) return;
     for (const KeyRow& r : mirroredKeys()) store->set(r.key, valueOf(r));
     store->flush();

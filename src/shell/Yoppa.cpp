@@ -19,11 +19,10 @@
 #include "shell/ScreenTable.h"
 #include "shell/Screens.h"
 #include "shell/Skip.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
-using SC = YPSoundController;
-
-Yoppa* Yoppa::of(const rt::DisplayObject* o) {
+GameRoot* GameRoot::of(const rt::DisplayObject* o) {
     for (; o; o = o->parent()) {
         if (auto* y = dynamic_cast<const Yoppa*>(o)) return const_cast<Yoppa*>(y);
     }
@@ -83,7 +82,7 @@ void Yoppa::onDispose() {
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
 
-int Yoppa::randomRange(int min, int max) { return rt::ctx().random().range(min, max); }
+int GameStatics::randomRange(int min, int max) { return rt::ctx().random().range(min, max); }
 
 void Yoppa::resetClickedArray() { S.GiftClicked.fill("false"); }
 
@@ -215,16 +214,15 @@ void Yoppa::onBackPressed_Game() {
     updateSharedObject();
     removeScreenAlpha();
     if (S.transitionIsPlaying) return;
-    SC* sc = S.soundController;
-    if (sc) sc->stopAllSoundEffects();
+    sounds::stopAllEffects();
     removeScreenAlpha();
     if (auto p = S.currentPim.lock()) {
         p->stop();
-        if (sc) sc->stopAllSoundEffects();
+        sounds::stopAllEffects();
     }
     if (auto p = S.currentPim2.lock()) {
         p->stop();
-        if (sc) sc->stopAllSoundEffects();
+        sounds::stopAllEffects();
     }
     if (rewardScreen) rewardScreen->removeListeners();
     if (auto o = S.currentObj.lock()) o->stop();
@@ -235,10 +233,8 @@ void Yoppa::onBackPressed_Game() {
 
 void Yoppa::handleDeactive() {
     S.gameActive = false;
-    if (SC* sc = S.soundController) {
-        sc->setMusicVolume(0);
-        sc->setSoundVolume(0);
-    }
+    sounds::setMusicVolume(0);
+    sounds::setEffectsVolume(0);
     pauseGame();
 }
 
@@ -251,16 +247,14 @@ void Yoppa::handleActive() {
     rt::ctx().app().setKeepAwake(true);
     unpauseGame();
     S.gameActive = true;
-    SC* sc = S.soundController;
-    if (!sc) return;
     if (gameState() == GameStateValue::inst || gameState() == GameStateValue::parents) {
-        sc->setMusicVolume(S.musicOff ? 0 : S.Sn);
-        if (!S.soundOff) sc->setSoundVolume(80);
+        sounds::setMusicVolume(S.musicOff ? 0 : static_cast<int>(S.Sn));
+        if (!S.soundOff) sounds::setEffectsVolume(80);
         return;
     }
-    if (!S.musicOff) sc->setMusicVolume(gameState() == GameStateValue::resetPopup ? 0 : 50);
+    if (!S.musicOff) sounds::setMusicVolume(gameState() == GameStateValue::resetPopup ? 0 : 50);
     if (gameState() == GameStateValue::achievements) return;
-    if (!S.soundOff) sc->setSoundVolume(80);
+    if (!S.soundOff) sounds::setEffectsVolume(80);
 }
 
 void Yoppa::unpauseGame() {

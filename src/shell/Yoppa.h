@@ -6,6 +6,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
+#include "shell/GameRoot.h"
 #include "shell/GameState.h"
 #include "shell/HostedModule.h"
 #include "shell/RootStatics.h"
@@ -32,14 +33,13 @@ class GameHost;
 
 // The game root: the game module's main clip. It holds the global state, owns the root
 // store, creates and removes every screen, plays the iris transition and runs the level
-// flow from letter to step to reward.
-class Yoppa : public rt::Clip, public HostedModule {
+// flow from letter to step to reward. Its statics (`S`, `randomRange`, `updateSharedObject`)
+// come from GameStatics (shell/RootStatics.h).
+class Yoppa : public rt::Clip, public HostedModule, public GameStatics, public GameRoot {
     GameStateValue state_ = GameStateValue::intro;
     std::string stateText_ = gameStateName(GameStateValue::intro);
 
 public:
-    // The global state (one copy for the program).
-    static RootStatics S;
     // The root store "eachgamedata" once opened: reached through the current run's store
     // registry at each use, so it never outlives the run (null outside one).
     class RootStoreRef {
@@ -66,13 +66,11 @@ public:
     void onBackPressed_Game() override;
 
     // ---- Shared helpers
-    static int randomRange(int min, int max);
     static void resetClickedArray();
     static void stepOffByAge();
 
     // ---- Root store
     static void initSharedObject();
-    static void updateSharedObject();
 
     // ---- Start-up, overlay and activation
     void pauseGame();
@@ -80,17 +78,17 @@ public:
     void unloadIntro();
 
     // ---- Screen manager
-    void createWelcome();
-    void createSelection();
-    void createRewardScreen();
+    void createWelcome() override;
+    void createSelection() override;
+    void createRewardScreen() override;
     void createActivityScreen();
     void createWaterScreen();
     void createInstruction();
     void createParentPopup();
     void createParents();
     void createResetInfo();
-    void createAchievements();
-    void createAchievements2();
+    void createAchievements() override;
+    void createAchievements2() override;
     void removeSelectionScreen();
     void removeRewardScreen();
     void removeActivityScreen();
@@ -112,7 +110,7 @@ public:
     void setNextLevelF(const std::string& s1, const std::string& s2, const std::string& s3, const std::string& s4,
                        const std::string& s5, const std::string& s6, const std::string& s7, const std::string& s8,
                        const std::string& s9, const std::string& s10);
-    void setNextLevelF(const std::array<std::string, 10>& flags);
+    void setNextLevelF(const std::array<std::string, 10>& flags) override;
     void resetAllLevels();
     // The letter tune of a letter code; -1 when the code has no tune.
     static int letterTune(const std::string& code);
@@ -128,7 +126,7 @@ public:
     void showPopup();
 
     // ---- The root's state: every change goes through setGameState, which traces it.
-    GameStateValue gameState() const { return state_; }
+    GameStateValue gameState() const override { return state_; }
     void setGameState(GameStateValue state);
     // The state as stored ("menu", "agePopup", ...).
     const std::string& GameState = stateText_;
@@ -154,8 +152,8 @@ public:
     rt::Ref<rt::Clip> intro;
     rt::Ref<rt::Clip> skipBtn;
 
-    // The root a display object lies under, or null.
-    static Yoppa* of(const rt::DisplayObject* o);
+    // The root a display object lies under, or null (GameRoot::of as the root class).
+    static Yoppa* of(const rt::DisplayObject* o) { return dynamic_cast<Yoppa*>(GameRoot::of(o)); }
 
 protected:
     ~Yoppa() override;

@@ -1,11 +1,10 @@
 #include "sound/SoundToggle.h"
 
 #include "runtime/events/PointerEvent.h"
-#include "shell/Yoppa.h"
-#include "sound/YPSoundController.h"
+#include "shell/RootStatics.h"
 
 SoundToggle::SoundToggle(const Kind& kind)
-    : ToggleArt(kind.look, Yoppa::S.*kind.flag ? kOffFrame : kOnFrame), kind_(kind) {
+    : ToggleArt(kind.look, GameStatics::S.*kind.flag ? kOffFrame : kOnFrame), kind_(kind) {
     addEventListener(rt::PointerEvent::CLICK, [this](rt::Event& e) { onTap(e.targetName()); }, {.owner = this});
 }
 
@@ -13,8 +12,8 @@ void SoundToggle::onTap(std::string_view child) {
     for (const Tap& tap : kind_.taps) {
         if (tap.child != child) continue;
         gotoAndStop(tap.frame);
-        if (YPSoundController* sc = Yoppa::S.soundController) (sc->*kind_.setLevel)(tap.level);
-        Yoppa::S.*kind_.flag = tap.off;
+        kind_.setLevel(tap.level);
+        GameStatics::S.*kind_.flag = tap.off;
         return;
     }
 }

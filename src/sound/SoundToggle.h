@@ -5,7 +5,6 @@
 #include "sound/ToggleArt.h"
 
 struct RootStatics;
-class YPSoundController;
 
 // An on/off button for music or effects: a tap on its "off" child shows the off frame, sets
 // the group's level to 0 and records the choice in the root's flag; a tap on its "on" child
@@ -22,7 +21,8 @@ public:
         Look look;
         std::array<Tap, 2> taps;
         bool RootStatics::*flag;
-        void (YPSoundController::*setLevel)(int);
+        // The sound helper's setter of the toggled level (percent).
+        void (*setLevel)(int);
     };
     explicit SoundToggle(const Kind& kind);
 

@@ -1,6 +1,6 @@
 #include "shell/RootStatics.h"
 #include "sound/MusicBT_667.h"
-#include "sound/YPSoundController.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundSymbol.h"
 #include "sound/YPSoundSymbol1.h"
 
@@ -10,14 +10,14 @@ const SoundToggle::Kind YPSoundSymbol::kKind{
     MusicBT_667::kLook,
     {{{"s1", kOffFrame, 0, true}, {"s2", kOnFrame, 50, false}}},
     &RootStatics::musicOff,
-    &YPSoundController::setMusicVolume,
+    &sounds::setMusicVolume,
 };
 
 const SoundToggle::Kind YPSoundSymbol1::kKind{
     {art::Icon::Speaker, art::palette::sky, "s3", "s4"},
     {{{"s3", kOffFrame, 0, true}, {"s4", kOnFrame, 100, false}}},
     &RootStatics::soundOff,
-    &YPSoundController::setSoundVolume,
+    &sounds::setEffectsVolume,
 };
 
 MusicBT_667::MusicBT_667() : ToggleArt(kLook, kOnFrame) {}

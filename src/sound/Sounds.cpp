@@ -1,11 +1,13 @@
 #include "sound/Sounds.h"
 
-#include "shell/Yoppa.h"
+#include <algorithm>
+
+#include "shell/RootStatics.h"
 #include "sound/YPSoundController.h"
 
 namespace sounds {
 
-YPSoundController* controller() { return Yoppa::S.soundController; }
+YPSoundController* controller() { return GameStatics::S.soundController; }
 
 void play(int id) {
     if (auto* sc = controller()) sc->playSound(id);
@@ -33,6 +35,14 @@ void setMusicVolume(int percent) {
 
 void setEffectsVolume(int percent) {
     if (auto* sc = controller()) sc->setSoundVolume(percent);
+}
+
+void fadeMusicStep() {
+    RootStatics& S = GameStatics::S;
+    if (!S.gameActive || S.musicOff || S.Sn <= 0) return;
+    // A level that is not a whole number still ends at 0.
+    S.Sn = std::max(0.0, S.Sn - 1);
+    setMusicVolume(static_cast<int>(S.Sn));
 }
 
 }  // namespace sounds

@@ -15,5 +15,8 @@ void stopMusic(int id);
 // Percent, as the controller's setMusicVolume and setSoundVolume.
 void setMusicVolume(int percent);
 void setEffectsVolume(int percent);
+// One frame of the music fade of the instructions and the parents' area: while the program
+// is active and music is on, `Sn` goes down by 1 to 0 and becomes the music level.
+void fadeMusicStep();
 
 }  // namespace sounds

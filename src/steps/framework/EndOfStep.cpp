@@ -4,7 +4,8 @@
 
 #include "progress/GameData.h"
 #include "progress/StarData.h"
-#include "shell/Yoppa.h"
+#include "shell/GameRoot.h"
+#include "shell/RootStatics.h"
 #include "steps/framework/StepProfile.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 char letterOf(int place) { return static_cast<char>('A' + place); }
 
 void writeStores() {
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
     GameData::updateLevelInfoSharedObject();
     StarData::updateStarInfoData();
 }
@@ -24,18 +25,18 @@ void getStar(const std::string& letterCode, int step) {
     if (place < 0 || step < 1 || step > 10) return;
     ProgressFlags::Flag& flag = StarData::star(letterOf(place), step);
     if (flag != "false") return;
-    ++Yoppa::S.GET_STAR_IN_LEVEL;
-    ++Yoppa::S.STAR[static_cast<std::size_t>(place)];
+    ++GameStatics::S.GET_STAR_IN_LEVEL;
+    ++GameStatics::S.STAR[static_cast<std::size_t>(place)];
     flag = "true";
 }
 
 void showStarAnimF(const std::string& letterCode) {
     const int place = letterIndex(letterCode);
     if (place < 0) return;
-    Yoppa::S.SHOW_STAR_ANIM = Yoppa::S.STAR[static_cast<std::size_t>(place)] < 10;
+    GameStatics::S.SHOW_STAR_ANIM = GameStatics::S.STAR[static_cast<std::size_t>(place)] < 10;
 }
 
-void setNextLevel(Yoppa& root, const std::string& letterCode) {
+void setNextLevel(GameRoot& root, const std::string& letterCode) {
     const int place = letterIndex(letterCode);
     if (place < 0) return;
     std::array<std::string, 10> flags;
@@ -44,7 +45,7 @@ void setNextLevel(Yoppa& root, const std::string& letterCode) {
     root.setNextLevelF(flags);
 }
 
-void nextPhenomenon(Yoppa& root, const std::string& letterCode, int step) {
+void nextPhenomenon(GameRoot& root, const std::string& letterCode, int step) {
     const int place = letterIndex(letterCode);
     if (place < 0 || step < 1 || step > 9) return;
     // Played before the root looks at the flags, so the ending step is not chosen again.
@@ -54,11 +55,11 @@ void nextPhenomenon(Yoppa& root, const std::string& letterCode, int step) {
     writeStores();
 }
 
-void finishStep(Yoppa& root, const std::string& letterCode, int step) {
+void finishStep(GameRoot& root, const std::string& letterCode, int step) {
     const StepProfile* profile = stepProfile(step);
     if (letterIndex(letterCode) < 0 || !profile || profile->rule.endsWithReward) return;
     const StepRule* rule = &profile->rule;
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     if (rule->clearsWord) S.OBJ_STR = "";
     if (rule->countsDotGame) ++S.dotToDot_cntr;
     // From the star count before this step's star.
@@ -69,7 +70,7 @@ void finishStep(Yoppa& root, const std::string& letterCode, int step) {
     nextPhenomenon(root, letterCode, step);
 }
 
-void showRewardScreen(Yoppa& root, const std::string& letterCode) {
+void showRewardScreen(GameRoot& root, const std::string& letterCode) {
     const int place = letterIndex(letterCode);
     if (place < 0) return;
     GameData::played(letterOf(place), 10) = "true";
@@ -78,18 +79,18 @@ void showRewardScreen(Yoppa& root, const std::string& letterCode) {
     writeStores();
 }
 
-void finishStep10(Yoppa& root, const std::string& letterCode) {
+void finishStep10(GameRoot& root, const std::string& letterCode) {
     if (letterIndex(letterCode) < 0) return;
     getStar(letterCode, 10);
-    Yoppa::S.currentLevel = 1;
+    GameStatics::S.currentLevel = 1;
     showRewardScreen(root, letterCode);
 }
 
 void saveResumeStep(const std::string& letterCode) {
     const int place = letterIndex(letterCode);
     if (place < 0) return;
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     // A resume step is a step: a mini-game's level never becomes one.
     if (S.currentLevel >= 1 && S.currentLevel <= 10) S.CURRENT_LEVEL[static_cast<std::size_t>(place)] = S.currentLevel;
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
 }

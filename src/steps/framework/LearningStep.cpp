@@ -2,7 +2,8 @@
 
 #include <cassert>
 
-#include "shell/Yoppa.h"
+#include "shell/GameRoot.h"
+#include "shell/RootStatics.h"
 #include "steps/framework/EndOfStep.h"
 #include "steps/framework/StepSounds.h"
 
@@ -21,12 +22,7 @@ LearningStep::LearningStep(int step, int totalFrames)
     balloonsAfterClose = profile.rule.balloonsAfterClose;
 }
 
-Yoppa* LearningStep::hostingRoot() const {
-    const rt::DisplayObject* host = parent();
-    return host ? dynamic_cast<Yoppa*>(host->parent()) : nullptr;
-}
-
-void LearningStep::takeLetter() { currentPhase100 = Yoppa::S.PHASE_OF_GAME; }
+void LearningStep::takeLetter() { currentPhase100 = GameStatics::S.PHASE_OF_GAME; }
 
 // ---------------------------------------------------------------------------------------------
 // End of the step
@@ -36,15 +32,15 @@ void LearningStep::getStar() { ::getStar(currentPhase100, stepNumber); }
 void LearningStep::showStarAnimF() { ::showStarAnimF(currentPhase100); }
 
 void LearningStep::setNextLevel() {
-    if (Yoppa* root = hostingRoot()) ::setNextLevel(*root, currentPhase100);
+    if (GameRoot* root = GameRoot::of(this)) ::setNextLevel(*root, currentPhase100);
 }
 
 void LearningStep::nextPhenomenon() {
-    if (Yoppa* root = hostingRoot()) ::nextPhenomenon(*root, currentPhase100, stepNumber);
+    if (GameRoot* root = GameRoot::of(this)) ::nextPhenomenon(*root, currentPhase100, stepNumber);
 }
 
 void LearningStep::randomLevels() {
-    Yoppa* root = hostingRoot();
+    GameRoot* root = GameRoot::of(this);
     if (!root || profile.rule.endsWithReward) return;
     finishStep(*root, currentPhase100, stepNumber);
 }
@@ -52,13 +48,13 @@ void LearningStep::randomLevels() {
 void LearningStep::saveCurrentLevel() { saveResumeStep(currentPhase100); }
 
 void LearningStep::finishedPhase() {
-    Yoppa* root = hostingRoot();
+    GameRoot* root = GameRoot::of(this);
     if (!root || !profile.rule.endsWithReward) return;
     finishStep10(*root, currentPhase100);
 }
 
 void LearningStep::showRewardScreen() {
-    if (Yoppa* root = hostingRoot()) ::showRewardScreen(*root, currentPhase100);
+    if (GameRoot* root = GameRoot::of(this)) ::showRewardScreen(*root, currentPhase100);
 }
 
 void LearningStep::celebrationOver() {
@@ -83,12 +79,12 @@ void LearningStep::leavePressed(bool home) {
 void LearningStep::goodByeStarted(bool home) {
     (void)home;
     removeAllTween();
-    if (profile.rule.restoresLetter) Yoppa::S.PHASE_OF_GAME = currentPhase100;
+    if (profile.rule.restoresLetter) GameStatics::S.PHASE_OF_GAME = currentPhase100;
 }
 
 void LearningStep::goodByeEnded(bool home) {
     // No more input while the next screen comes in.
     mouseChildren = false;
-    if (profile.rule.levelOneAfterGoodBye) Yoppa::S.currentLevel = 1;
+    if (profile.rule.levelOneAfterGoodBye) GameStatics::S.currentLevel = 1;
     if (!home && !profile.rule.starAnimAtPress) showStarAnimF();
 }

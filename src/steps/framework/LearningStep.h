@@ -5,8 +5,6 @@
 #include "steps/framework/StepProfile.h"
 #include "steps/framework/YPStep.h"
 
-class Yoppa;
-
 // The base of the learning steps YPStep1 .. YPStep10: the step's letter, the end of the
 // step (one implementation for all ten) and the steps' side of the panel protocol, each
 // as the step's profile says. A step class derives from CharacterStep, which adds Pimmi.
@@ -17,9 +15,6 @@ public:
     // The letter code the step took from PHASE_OF_GAME at its start; every end-of-step member
     // works on it, never on PHASE_OF_GAME, which some steps change while they run.
     std::string currentPhase100;
-
-    // The root when the step is hosted under it (its parent's parent), else null.
-    Yoppa* hostingRoot() const;
 
     // ---- End of the step
     void getStar();

@@ -3,7 +3,8 @@
 #include <cassert>
 
 #include "art/Buttons.h"
-#include "shell/Yoppa.h"
+#include "shell/GameRoot.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/StepSounds.h"
 
@@ -35,7 +36,7 @@ void MiniGameStep::onClk(rt::PointerEvent& e) {
     if (!profile.backAlways && (!canPick || leaving())) return;
     stepSound::stopAllEffects();
     stepSound::play(SoundIds::SOUND_SELECTION);
-    if (Yoppa* root = pannelRoot()) root->createAchievements2();
+    if (GameRoot* root = GameRoot::of(this)) root->createAchievements2();
 }
 
 void MiniGameStep::onDown(rt::PointerEvent& e) {

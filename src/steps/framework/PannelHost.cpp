@@ -1,7 +1,8 @@
 #include "steps/framework/PannelHost.h"
 
 #include "character/CharacterHolder.h"
-#include "shell/Yoppa.h"
+#include "shell/GameRoot.h"
+#include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/MainPannel.h"
 #include "steps/framework/Pannel.h"
@@ -28,11 +29,6 @@ void PannelHost::addCorner() {
     corner->x = kCornerX;
     corner->y = kCornerY;
     self_.addChild(corner);
-}
-
-Yoppa* PannelHost::pannelRoot() const {
-    const bool hosted = kind_ == Kind::Step || kind_ == Kind::MiniGame;
-    return dynamic_cast<Yoppa*>(self_.ancestor(hosted ? 2 : 1));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -89,7 +85,7 @@ bool PannelHost::playPress(const std::string& name) {
         return true;
     }
     if (name == "achievementsBtn") {
-        if (Yoppa* root = pannelRoot()) openGifts(*root);
+        if (GameRoot* root = GameRoot::of(&self_)) openGifts(*root);
         return true;
     }
     if (name == "pannelBtn") {
@@ -110,8 +106,8 @@ void PannelHost::leave(bool home) {
             parkCharacters();
             break;
         case Kind::Toy:
-            if (auto pim = Yoppa::S.currentPim.lock()) pim->gotoAndStop(1);
-            if (auto obj = Yoppa::S.currentObj.lock()) obj->gotoAndStop(1);
+            if (auto pim = GameStatics::S.currentPim.lock()) pim->gotoAndStop(1);
+            if (auto obj = GameStatics::S.currentObj.lock()) obj->gotoAndStop(1);
             [[fallthrough]];
         default:
             // The other character clips go on while the good-bye plays, unless going home.
@@ -123,12 +119,12 @@ void PannelHost::leave(bool home) {
     stepSound::play(SoundIds::SOUND_SELECTION);
     if (CharacterHolder* holder = characterHolder()) holder->showPimmi("pimmiGoodBye");
     // The back key waits until the next screen is up.
-    if (kind_ == Kind::Toy) Yoppa::S.transitionIsPlaying = true;
+    if (kind_ == Kind::Toy) GameStatics::S.transitionIsPlaying = true;
     goodByeStarted(home);
 }
 
-void PannelHost::openGifts(Yoppa& root) {
-    RootStatics& S = Yoppa::S;
+void PannelHost::openGifts(GameRoot& root) {
+    RootStatics& S = GameStatics::S;
     switch (kind_) {
         case Kind::Step:
             // The showcase opens over the step, which keeps running underneath, muted.
@@ -170,7 +166,7 @@ void PannelHost::callAchievements() {
     parkCharacters();
     stepSound::stopAllEffects();
     dropOwnHandlers();
-    if (Yoppa* root = pannelRoot()) root->createAchievements2();
+    if (GameRoot* root = GameRoot::of(&self_)) root->createAchievements2();
 }
 
 void PannelHost::openPannel() {
@@ -186,7 +182,7 @@ void PannelHost::openPannel() {
 // The letter selection: home leaves at once, the selection button does nothing.
 bool PannelHost::selectionPress(const std::string& name) {
     if (name == "btnHome") {
-        Yoppa* root = pannelRoot();
+        GameRoot* root = GameRoot::of(&self_);
         if (!root) return true;
         stepSound::stopAllEffects();
         stepSound::play(SoundIds::SOUND_SELECTION);
@@ -195,10 +191,10 @@ bool PannelHost::selectionPress(const std::string& name) {
         return true;
     }
     if (name == "achievementsBtn") {
-        Yoppa* root = pannelRoot();
+        GameRoot* root = GameRoot::of(&self_);
         if (!root) return true;
         stepSound::play(SoundIds::SOUND_SELECTION);
-        Yoppa::S.showGiftOnPos = false;
+        GameStatics::S.showGiftOnPos = false;
         root->createAchievements();
         return true;
     }
@@ -211,7 +207,7 @@ bool PannelHost::selectionPress(const std::string& name) {
         openPannel();
         pannel->dimButton("btnSelection", false);
         // The gift button waits for the first-run age question's answer.
-        const Yoppa* root = pannelRoot();
+        const GameRoot* root = GameRoot::of(&self_);
         if (root && root->gameState() == GameStateValue::agePopup) pannel->dimButton("achievementsBtn", true);
         return true;
     }
@@ -251,7 +247,7 @@ bool PannelHost::goodByeFrame() {
     if (kind_ != Kind::Toy) holder->showPimmi("pimmiNormal");
     goodByeEnded(home);
     if (kind_ == Kind::Boat || kind_ == Kind::Toy) dropOwnHandlers();
-    if (Yoppa* root = pannelRoot()) {
+    if (GameRoot* root = GameRoot::of(&self_)) {
         if (home) {
             root->createWelcome();
         } else if (selectionClicked) {

@@ -7,7 +7,7 @@
 
 class CharacterHolder;
 class Pannel;
-class Yoppa;
+class GameRoot;
 
 // A screen that carries the corner button "pannelBtn" and opens the slide-out panel
 // `Pannel`: the ten steps, the nine mini-games, the letter selection, the reward screen,
@@ -56,9 +56,6 @@ public:
     void raisePannel();
 
     Kind pannelKind() const { return kind_; }
-    // The game root: the grandparent of steps and mini-games (their level host's parent),
-    // the parent of the other hosts; null when the host is not there (yet).
-    Yoppa* pannelRoot() const;
 
     // ---- Fields of the protocol
     rt::Ref<Pannel> pannel;              // the panel while it is out
@@ -114,7 +111,7 @@ private:
     bool rewardPress(const std::string& name);
     void closeIfOpen();
     void leave(bool home);
-    void openGifts(Yoppa& root);
+    void openGifts(GameRoot& root);
     void openPannel();
 
     rt::Container& self_;

@@ -5,7 +5,7 @@
 
 #include "runtime/events/Event.h"
 #include "shell/ScreenTrace.h"
-#include "shell/Yoppa.h"
+#include "shell/RootStatics.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/PlaceholderSteps.h"
 #include "steps/framework/YPStep.h"
@@ -29,11 +29,11 @@ YPContainer::YPContainer() : rt::Clip(1) {
 }
 
 void YPContainer::init() {
-    const LevelRow* row = levelRow(Yoppa::S.currentLevel);
+    const LevelRow* row = levelRow(GameStatics::S.currentLevel);
     if (!row) return;
     switch (row->capital) {
-        case LevelRow::Capital::Small: Yoppa::S.GAME_IN_CAPITAL = false; break;
-        case LevelRow::Capital::Capital: Yoppa::S.GAME_IN_CAPITAL = true; break;
+        case LevelRow::Capital::Small: GameStatics::S.GAME_IN_CAPITAL = false; break;
+        case LevelRow::Capital::Capital: GameStatics::S.GAME_IN_CAPITAL = true; break;
         case LevelRow::Capital::Keep: break;
     }
     const LevelRegistry::Factory factory = LevelRegistry::get(row->level);

@@ -212,7 +212,7 @@ void YPStep1::onClk(rt::PointerEvent& e) {
 
 void YPStep1::onSwipe(int offsetX) {
     if (!canSwipe || !canPick) return;
-    if (Yoppa* r = hostingRoot(); r && r->GameState == "achievements") return;
+    if (GameRoot* r = GameRoot::of(this); r && r->gameState() == GameStateValue::achievements) return;
     removeHint();
     if (offsetX == -1 && canSwipe2) advance();
 }

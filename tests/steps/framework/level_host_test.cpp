@@ -124,7 +124,7 @@ TEST_F(LevelHost, StepRunsItsFramesDuringTheIrisAndTakesTouchesAfterIt) {
     root->startLevel();
     ASSERT_TRUE(root->container);
     auto& s = *hostedStep();
-    EXPECT_FALSE(s.hostingRoot()) << "not attached before the iris ends";
+    EXPECT_FALSE(GameRoot::of(&s)) << "not attached before the iris ends";
     step(3);
     EXPECT_EQ(s.log.enter, 3);
     runner->tap(rt::Point{400, 300});
@@ -132,7 +132,7 @@ TEST_F(LevelHost, StepRunsItsFramesDuringTheIrisAndTakesTouchesAfterIt) {
     EXPECT_EQ(s.log.down, 0);
     settle();
     EXPECT_EQ(root->container->parent(), root.get());
-    EXPECT_EQ(s.hostingRoot(), root.get());
+    EXPECT_EQ(GameRoot::of(&s), root.get());
     ASSERT_TRUE(tapOn("gameElement"));
     EXPECT_EQ(s.log.down, 1);
     EXPECT_EQ(s.log.ownPresses, std::vector<std::string>{"gameElement"});

@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "shell/GameState.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+// What the steps, their panel and the screens ask of the game root, for code that needs no
+// more of it (the root class is `Yoppa`, in shell/Yoppa.h).
+class GameRoot {
+public:
+    // The root `o` lies under, or null: the one lookup of the root (`Yoppa::of` is the same,
+    // typed as the root class).
+    static GameRoot* of(const rt::DisplayObject* o);
+
+    virtual GameStateValue gameState() const = 0;
+    virtual void createWelcome() = 0;
+    virtual void createSelection() = 0;
+    virtual void createRewardScreen() = 0;
+    // The gift showcase over the screen on show, and the one that replaces it.
+    virtual void createAchievements() = 0;
+    virtual void createAchievements2() = 0;
+    // The letter's played flags of steps 1 to 10: the next step or the reward screen.
+    virtual void setNextLevelF(const std::array<std::string, 10>& flags) = 0;
+
+protected:
+    ~GameRoot() = default;
+};
