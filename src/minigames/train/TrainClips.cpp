@@ -1,0 +1,175 @@
+#include "minigames/train/TrainClips.h"
+
+#include <cmath>
+
+#include "art/Palette.h"
+#include "art/Shapes.h"
+#include "runtime/display/Shape.h"
+#include "minigames/YPMiniStep_Train.h"
+#include "sound/SoundIds.h"
+#include "steps/framework/StepSounds.h"
+
+namespace train {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Ray {
+    double angle;  // degrees
+    double reach;  // px at the burst's widest
+    double radius;
+    bool white;
+};
+
+constexpr std::array<Ray, mc_effect_glow_Starmaincopy_478::kStars> kRays = {{
+    {0, 0, 34, false},  // the big one in the middle
+    {-90, 78, 18, true},
+    {-40, 92, 14, false},
+    {5, 100, 19, true},
+    {50, 86, 15, false},
+    {95, 70, 16, true},
+    {140, 88, 14, false},
+    {185, 102, 19, true},
+    {232, 84, 15, false},
+}};
+
+}  // namespace
+
+void buildOutline(rt::Clip& place, Piece piece) {
+    place.mouseChildren = false;
+    place.addChild(outlineArt(piece));
+    auto fill = rt::make<rt::Clip>(1);
+    fill->name = "objMC";
+    fill->alpha = 0;
+    fill->addChild(trainPieceArt(piece));
+    place.addChild(fill);
+}
+
+rt::Ref<rt::Container> trainPieceArt(Piece piece) {
+    rt::Ref<rt::Container> art = pieceArt(piece);
+    if (piece == Piece::Compartment) art->addChildAt(rt::make<mc_bogybase_538>(), 0);
+    return art;
+}
+
+// ---- the sparkle
+
+mc_effect_glow_Starmaincopy_478::mc_effect_glow_Starmaincopy_478() : rt::Clip(kFrames) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    auto glow = rt::make<rt::Shape>();
+    glow->graphics.beginRadialGradient({{0, art::palette::white, 0.95}, {0.45, art::palette::sunGlow, 0.8},
+                                        {1, art::palette::sunGlow, 0}}, 0, 0, 80, 0, 0);
+    glow->graphics.drawCircle(0, 0, 80);
+    glow->graphics.endFill();
+    flash_ = addChild(glow);
+    for (std::size_t i = 0; i < kRays.size(); ++i)
+        stars_[i] = addChild(i == 0 ? art::star(kRays[i].radius) :
+                                      art::sparkle(kRays[i].radius, kRays[i].white ? art::palette::white : art::palette::gold));
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(kSparkFrame, [] { stepSound::play(SoundIds::SOUND_SPARK); });
+    addFrameScript(kFrames, [this] {
+        gotoAndStop(1);
+        if (auto* screen = dynamic_cast<YPMiniStep_Train*>(parent())) screen->effectsDone();
+    });
+    stop();
+    poseFrame(1);
+}
+
+void mc_effect_glow_Starmaincopy_478::poseFrame(int frame) {
+    visible = frame > 1;
+    // 0 at frame 2, 1 at frame 13: out fast, then a slow fade.
+    const double t = frame <= 1 ? 0 : (frame - 2) / double(kFrames - 2);
+    const double out = 1 - std::pow(1 - std::min(1.0, t * 1.6), 3);
+    const double fade = t < 0.35 ? 1 : 1 - (t - 0.35) / 0.65;
+    flash_->scaleX = flash_->scaleY = 0.3 + 0.9 * out;
+    flash_->alpha = (frame >= 3 && frame <= 7 ? 0.9 : 0.35) * fade;
+    flash_->rotation = 25 * t;
+    for (std::size_t i = 0; i < kRays.size(); ++i) {
+        const Ray& r = kRays[i];
+        const double a = r.angle * kPi / 180;
+        const double twinkle = 0.75 + 0.25 * std::cos((frame + static_cast<int>(i) * 3) * 1.3);
+        stars_[i]->x = std::cos(a) * r.reach * out;
+        stars_[i]->y = std::sin(a) * r.reach * out;
+        stars_[i]->scaleX = stars_[i]->scaleY = (0.4 + 0.8 * out) * twinkle * (i == 0 ? fade + 0.2 : 1);
+        stars_[i]->alpha = fade;
+        stars_[i]->rotation = i == 0 ? 40 * t : 90 * t;
+    }
+}
+
+// ---- the departing train
+
+Train::Train() : rt::Clip(kFrames) {
+    name = "Train";
+    mouseEnabled = false;
+    mouseChildren = false;
+    body_ = add(rt::make<rt::Container>());
+    // Back to front as the screen lays its places out.
+    const Piece order[] = {Piece::Compartment, Piece::Engine, Piece::CenterRod, Piece::BackWheel, Piece::BackWheel1,
+                           Piece::FrontWheel, Piece::FrontWheel1, Piece::Driver};
+    std::size_t wheel = 0;
+    for (Piece p : order) {
+        rt::Ref<rt::Container> art = trainPieceArt(p);
+        const rt::Point at = placeOf(p);
+        art->x = at.x - kX;
+        art->y = at.y - kY;
+        body_->addChild(art);
+        if (p == Piece::BackWheel || p == Piece::BackWheel1 || p == Piece::FrontWheel || p == Piece::FrontWheel1)
+            wheels_[wheel++] = art.get();
+    }
+    // The chimney's puffs: the first is the placed smoke, the others follow it.
+    for (std::size_t i = 0; i < puffs_.size(); ++i) puffs_[i] = addChild(trainPieceArt(Piece::Smoke));
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(kFrames, [this] {
+        stop();
+        if (auto* screen = dynamic_cast<YPMiniStep_Train*>(parent())) screen->callAchievements();
+    });
+    stop();
+    poseFrame(1);
+}
+
+double Train::driven(int frame) {
+    if (frame <= 2) return 0;
+    const double t = (frame - 2) / double(kFrames - 2);
+    return 620 * std::pow(t, 1.7);
+}
+
+void Train::poseFrame(int frame) {
+    const double dx = driven(frame);
+    body_->x = dx;
+    body_->y = frame <= 2 ? 0 : (frame % 2 ? -1.5 : 0);  // a little rattle on the rails
+    for (rt::DisplayObject* w : wheels_)
+        if (w) w->rotation = dx / 24 * 180 / kPi;
+    const rt::Point chimney = placeOf(Piece::Smoke);
+    for (std::size_t i = 0; i < puffs_.size(); ++i) {
+        // Puff i leaves the chimney at frame 2 + 5i and drifts up and back, growing and fading.
+        const int since = frame - 2 - static_cast<int>(i) * 5;
+        rt::DisplayObject* puff = puffs_[i];
+        puff->visible = i == 0 ? true : since >= 0;
+        const double age = std::max(0, since) / 14.0;
+        const double leftAt = driven(std::max(2, frame - std::max(0, since)));
+        puff->x = chimney.x - kX + leftAt - 30 * age;
+        puff->y = chimney.y - kY - 46 * age;
+        puff->scaleX = puff->scaleY = (i == 0 ? 1 : 0.6) + 0.5 * age;
+        puff->alpha = std::max(0.0, 1 - age * 0.9);
+    }
+}
+
+// ---- outlines of the art
+
+compartbackwheel_547::compartbackwheel_547(Piece wheel) : rt::Clip(1) {
+    buildOutline(*this, wheel);
+    addFrameScript(1, [this] {
+        stop();
+        mouseChildren = false;
+    });
+    stop();
+}
+
+mc_bogybase_538::mc_bogybase_538() : rt::Clip(1) {
+    addChild(bogyBaseArt());
+    addFrameScript(1, [this] { mouseChildren = false; });
+    mouseChildren = false;
+}
+
+}  // namespace train
