@@ -1,6 +1,7 @@
 #include "minigames/YPMiniStep_Elephant.h"
 
 #include "art/Backgrounds.h"
+#include "minigames/train/TrainClips.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
@@ -14,15 +15,6 @@ const elephant::Piece* pieceOf(std::string_view trayName) {
     for (const elephant::Piece& p : elephant::kPieces)
         if (p.tray == trayName) return &p;
     return nullptr;
-}
-
-// Stand-in until the train's sparkle clip is shared.
-rt::Ref<rt::Clip> makeSparkle() {
-    auto c = rt::make<rt::Clip>(13);
-    c->addFrameScript(1, [s = c.get()] { s->stop(); });
-    c->addFrameScript(13, [s = c.get()] { s->gotoAndStop(1); });
-    c->stop();
-    return c;
 }
 
 }  // namespace
@@ -44,7 +36,7 @@ void YPMiniStep_Elephant::stepArt() {
     addChild(elephantClip);
     elephantClip->gotoAndStop("breakAnim");
     for (const elephant::Piece& p : elephant::kPieces) addChild(elephant::proxy(p));
-    effects = makeSparkle();
+    effects = rt::make<train::mc_effect_glow_Starmaincopy_478>();
     effects->name = "effects";
     addChild(effects);
 }

@@ -161,6 +161,8 @@ TEST_F(ElephantJigsaw, TheFifthPieceShowsTheFinishedElephantWhichZoomsSparklesAn
     EXPECT_TRUE(game->effects->isPlaying());
     EXPECT_EQ(game->effects->x, YPMiniStep_Elephant::kSparkleAt.x);
     EXPECT_EQ(game->effects->y, YPMiniStep_Elephant::kSparkleAt.y);
+    step(2);
+    EXPECT_EQ(playsOf(SoundIds::SOUND_SPARK, mark), 1);
     step(100);
     EXPECT_EQ(root->GameState, "miniGames") << "no end of its own";
     EXPECT_EQ(game->elephantClip->currentLabel(), "elephantAnim");
