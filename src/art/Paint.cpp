@@ -22,6 +22,11 @@ void outlineFor(rt::Graphics& g, Rgb colour, double width, double amount) {
     g.lineStyle(width, darker(colour, amount), 1, rt::CapsStyle::Round, rt::JointStyle::Round);
 }
 
+void puffyOutlined(rt::Graphics& g, Rgb colour, const rt::Rect& box, double width) {
+    outlineFor(g, colour, width);
+    puffyFill(g, colour, box);
+}
+
 namespace {
 // Control points of the Catmull-Rom segment p1 -> p2.
 void catmullSegment(rt::Graphics& g, rt::Point p0, rt::Point p1, rt::Point p2, rt::Point p3) {

@@ -14,6 +14,8 @@ void puffyFill(rt::Graphics& g, Rgb colour, const rt::Rect& box, double alpha = 
 void verticalFill(rt::Graphics& g, Rgb top, Rgb bottom, double y0, double y1, double alpha = 1);
 // The outline that goes with a fill of `colour`.
 void outlineFor(rt::Graphics& g, Rgb colour, double width, double amount = 0.38);
+// Both at once: the outline `width` wide and the puffy fill over `box`, for the next shape.
+void puffyOutlined(rt::Graphics& g, Rgb colour, const rt::Rect& box, double width = 4);
 
 // A closed smooth curve through the points (Catmull-Rom turned into cubics).
 void smoothClosed(rt::Graphics& g, const std::vector<rt::Point>& pts);
