@@ -1,5 +1,6 @@
 #include "minigames/elephant/ElephantArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -229,6 +230,19 @@ rt::Ref<rt::Container> board() {
 
 double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
 
+// Small pieces are easy to grab: an unseen pad at least `side` square round the drawing.
+constexpr double kMinTouch = 80;
+
+rt::Ref<rt::Shape> touchPad(const rt::Rect& drawing, double side) {
+    const double w = std::max(drawing.width, side), h = std::max(drawing.height, side);
+    const double cx = drawing.x + drawing.width / 2, cy = drawing.y + drawing.height / 2;
+    auto pad = rt::make<rt::Shape>();
+    pad->graphics.beginFill(0xFFFFFF, 0);
+    pad->graphics.drawRoundRect(cx - w / 2, cy - h / 2, w, h, side / 2);
+    pad->graphics.endFill();
+    return pad;
+}
+
 }  // namespace
 
 el_00_470::el_00_470() : rt::Clip(kFrames) {
@@ -328,7 +342,9 @@ jigsaw_467::jigsaw_467() : rt::Clip(kFrames) {
             auto piece = rt::make<rt::Container>();
             piece->name = std::string(p.tray);
             piece->mouseChildren = false;
-            piece->addChild(pieceShape(p, kInClip));
+            auto shape = pieceShape(p, kInClip);
+            piece->addChild(touchPad(shape->contentBounds(), kMinTouch * kInClip));
+            piece->addChild(shape);
             const Point at = trayInClip(p);
             piece->x = at.x, piece->y = at.y;
             piece->rotation = p.trayRotation;

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kSlotGap = 14;
 constexpr double kRailMargin = 30;
+// The width a loose bar takes touches in: nearly the gap to its neighbours.
+constexpr double kLooseBarTouch = 56;
 
 double slotWidth(const SlotRow& s) { return s.bars * kBarPitch; }
 
@@ -55,7 +57,14 @@ const SlotRow* slotOfColour(std::string_view colour) {
 
 rt::Ref<rt::Clip> looseBar(const BarPlace& place) {
     const SlotRow* s = slotOfColour(colourOf(place.name));
-    auto b = minigames::xylophoneBar(s ? s->barLength : 120, kBarWidth, s ? s->rgb : art::palette::grey);
+    const double length = s ? s->barLength : 120;
+    auto b = minigames::xylophoneBar(length, kBarWidth, s ? s->rgb : art::palette::grey);
+    // An unseen pad makes the narrow bar easier to grab.
+    auto pad = rt::make<rt::Shape>();
+    pad->graphics.beginFill(art::palette::white, 0);
+    pad->graphics.drawRect(-kLooseBarTouch / 2, -length / 2, kLooseBarTouch, length);
+    pad->graphics.endFill();
+    b->addChildAt(pad, 0);
     b->name = std::string(place.name);
     b->x = place.x;
     b->y = place.y;
