@@ -70,7 +70,8 @@ constexpr WordPicture kWords[] = {
     {"giftShakers", "🪇"}, {"giftDrumKit", "🪘 🥁"}, {"giftRattle", "", "rattle"}, {"giftCottonCandy", "", "cotton candy"},
     {"zebra", "🦓"}, {"zenia", "🌼"}, {"zip", ""}, {"zero", "0️⃣"}, {"zucchini", "🥒"},
     {"cat", "🐈"}, {"sheep", "🐑"},
-    {"handbell", "🔔"}, {"robot", "🤖"},
+    {"cake", "🎂"}, {"bells", "🔔"},
+    {"robot", "🤖"},
 };
 
 constexpr const char* kEmojiFamily = "Noto Color Emoji";

@@ -1,8 +1,10 @@
 #include "minigames/InstrumentArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "art/Shapes.h"
 #include "runtime/display/Shape.h"
@@ -108,12 +110,17 @@ void DrumPad::poseFrame(int frame) {
     burst_->alpha = 1 - t / 0.7;
 }
 
-HeldKey::HeldKey(rt::Ref<rt::DisplayObject> face, rt::Ref<rt::DisplayObject> lit, double sink)
-    : rt::Clip(2), sink_(sink) {
+HeldKey::HeldKey(rt::Ref<rt::DisplayObject> face, rt::Ref<rt::DisplayObject> lit, double sink,
+                 rt::Ref<rt::DisplayObject> cue)
+    : rt::Clip(cue ? 3 : 2), sink_(sink) {
     mouseChildren = false;
     face_ = addChild(face);
     lit_ = addChild(lit);
     lit_->visible = false;
+    if (cue) {
+        cue_ = addChild(cue);
+        cue_->visible = false;
+    }
     stop();
 }
 
@@ -122,6 +129,82 @@ void HeldKey::poseFrame(int frame) {
     face_->y = down ? sink_ : 0;
     lit_->y = face_->y;
     lit_->visible = down;
+    if (cue_) cue_->visible = frame == 3;
+}
+
+namespace {
+
+struct KeyEdge {
+    double drop;    // the shadow's offset below the face
+    double shadow;  // its opacity
+    art::Rgb rim;
+};
+
+// A piano key's face width x height centred on (0, 0): its shadow, then the face with its rim.
+void drawKeyFace(rt::Graphics& g, double width, double height, double corner, const KeyEdge& edge,
+                 std::vector<GradientStop> face) {
+    g.lineStyle(0);
+    g.beginFill(0x000000, edge.shadow);
+    g.drawRoundRect(-width / 2 + 3, -height / 2 + edge.drop, width, height, corner);
+    g.endFill();
+    g.lineStyle(3, edge.rim);
+    g.beginLinearGradient(std::move(face), 0, -height / 2, 0, height / 2);
+    g.drawRoundRect(-width / 2, -height / 2, width, height, corner);
+    g.endFill();
+}
+
+// The cue of a song key: the key glowing yellow with a halo and a star near its front.
+rt::Ref<rt::Shape> keyCue(double width, double height, double corner) {
+    auto cue = rt::make<rt::Shape>();
+    rt::Graphics& g = cue->graphics;
+    g.lineStyle(10, art::palette::yellow, 0.45);
+    g.drawRoundRect(-width / 2 - 5, -height / 2 - 5, width + 10, height + 10, corner + 6);
+    g.lineStyle(4, art::darker(art::palette::gold, 0.25));
+    g.beginLinearGradient({{0, 0xFFF6B8}, {1, art::palette::yellow}}, 0, -height / 2, 0, height / 2);
+    g.drawRoundRect(-width / 2, -height / 2, width, height, corner);
+    g.endFill();
+    g.noLine();
+    const double r = std::min(width * 0.36, 24.0);
+    art::drawStar(g, 0, height / 2 - r - 14, r, true, art::palette::orange);
+    art::drawSparkle(g, width * 0.22, -height / 2 + 22, std::min(width * 0.2, 12.0), art::palette::white);
+    return cue;
+}
+
+}  // namespace
+
+rt::Ref<HeldKey> pianoKey(double width, double height, art::Rgb cap, art::Rgb glow, bool cued) {
+    constexpr double corner = 18;
+    auto face = rt::make<rt::Shape>();
+    rt::Graphics& g = face->graphics;
+    drawKeyFace(g, width, height, corner, {.drop = 6, .shadow = 0.18, .rim = 0x9AA3AD}, {{0, 0xFFFFFF}, {1, 0xE9EDF2}});
+    g.lineStyle(0);
+    g.beginFill(cap);
+    g.drawCircle(0, height / 2 - 30, 13);
+    g.endFill();
+    auto lit = rt::make<rt::Shape>();
+    lit->graphics.beginFill(glow, 0.35);
+    lit->graphics.drawRoundRect(-width / 2, -height / 2, width, height, corner);
+    lit->graphics.endFill();
+    art::drawSparkle(lit->graphics, 0, height / 2 - 30, 20, art::palette::white);
+    return rt::make<HeldKey>(face, lit, 6, cued ? keyCue(width, height, corner) : nullptr);
+}
+
+rt::Ref<HeldKey> blackPianoKey(double width, double height, bool cued) {
+    constexpr double corner = 10;
+    auto face = rt::make<rt::Shape>();
+    rt::Graphics& g = face->graphics;
+    drawKeyFace(g, width, height, corner, {.drop = 5, .shadow = 0.25, .rim = 0x11131C},
+                {{0, 0x4A5063}, {0.8, 0x22252F}, {1, 0x15171E}});
+    g.noLine();
+    g.beginFill(art::palette::white, 0.18);
+    g.drawRoundRect(-width / 2 + 6, -height / 2 + 6, width * 0.25, height - 22, 6);
+    g.endFill();
+    auto lit = rt::make<rt::Shape>();
+    lit->graphics.beginFill(art::palette::sky, 0.4);
+    lit->graphics.drawRoundRect(-width / 2, -height / 2, width, height, corner);
+    lit->graphics.endFill();
+    art::drawSparkle(lit->graphics, 0, height / 2 - 22, 14, art::palette::white);
+    return rt::make<HeldKey>(face, lit, 5, cued ? keyCue(width, height, corner) : nullptr);
 }
 
 rt::Ref<HeldKey> xylophoneBar(double length, double width, art::Rgb colour) {

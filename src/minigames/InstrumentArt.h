@@ -24,10 +24,12 @@ private:
 };
 
 // A key that stays down while held (a piano key, a xylophone bar): frame 1 up; frame 2
-// struck, its face sunk by `sink` with `lit` shown over it.
+// struck, its face sunk by `sink` with `lit` shown over it. With a `cue`, a frame 3 shows
+// the cue over the face at rest (the key a song asks for).
 class HeldKey : public rt::Clip {
 public:
-    HeldKey(rt::Ref<rt::DisplayObject> face, rt::Ref<rt::DisplayObject> lit, double sink);
+    HeldKey(rt::Ref<rt::DisplayObject> face, rt::Ref<rt::DisplayObject> lit, double sink,
+            rt::Ref<rt::DisplayObject> cue = nullptr);
 
 protected:
     void poseFrame(int frame) override;
@@ -35,8 +37,16 @@ protected:
 private:
     rt::DisplayObject* face_ = nullptr;
     rt::DisplayObject* lit_ = nullptr;
+    rt::DisplayObject* cue_ = nullptr;
     double sink_;
 };
+
+// A white piano key width x height centred on (0, 0) with a `cap` dot near its front; struck,
+// it sinks and glows in `glow` with a sparkle. `cued` adds frame 3: lit yellow with a star.
+rt::Ref<HeldKey> pianoKey(double width, double height, art::Rgb cap, art::Rgb glow = art::palette::yellow,
+                          bool cued = false);
+// A black piano key of the same kind, to lie over the gap between two white keys.
+rt::Ref<HeldKey> blackPianoKey(double width, double height, bool cued = false);
 
 // A xylophone bar `length` long and `width` wide, standing upright, centred on (0, 0).
 rt::Ref<HeldKey> xylophoneBar(double length, double width, art::Rgb colour);

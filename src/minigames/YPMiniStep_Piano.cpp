@@ -23,30 +23,6 @@ const LevelRegistry::Entry kEntry(YPMiniStep_Piano::kLevel, [] { return rt::make
 constexpr double kKeyWidth = 60, kKeyGap = 4, kKeyHeight = 190, kFirstKeyX = 240, kKeyY = 340;
 constexpr double kSliderX = 762, kSliderBottom = 400;
 
-// A white key with a coloured cap: up on frame 1, sunk and lit on frame 2.
-rt::Ref<minigames::HeldKey> pianoKey(art::Rgb cap) {
-    auto face = rt::make<rt::Shape>();
-    rt::Graphics& g = face->graphics;
-    g.lineStyle(0);
-    g.beginFill(0x000000, 0.18);
-    g.drawRoundRect(-kKeyWidth / 2 + 3, -kKeyHeight / 2 + 6, kKeyWidth, kKeyHeight, 18);
-    g.endFill();
-    g.lineStyle(3, 0x9AA3AD);
-    g.beginLinearGradient({{0, 0xFFFFFF}, {1, 0xE9EDF2}}, 0, -kKeyHeight / 2, 0, kKeyHeight / 2);
-    g.drawRoundRect(-kKeyWidth / 2, -kKeyHeight / 2, kKeyWidth, kKeyHeight, 18);
-    g.endFill();
-    g.lineStyle(0);
-    g.beginFill(cap);
-    g.drawCircle(0, kKeyHeight / 2 - 30, 13);
-    g.endFill();
-    auto lit = rt::make<rt::Shape>();
-    lit->graphics.beginFill(art::palette::yellow, 0.35);
-    lit->graphics.drawRoundRect(-kKeyWidth / 2, -kKeyHeight / 2, kKeyWidth, kKeyHeight, 18);
-    lit->graphics.endFill();
-    art::drawSparkle(lit->graphics, 0, kKeyHeight / 2 - 30, 20, art::palette::white);
-    return rt::make<minigames::HeldKey>(face, lit, 6);
-}
-
 // An animal face on a round plate: still on frame 1, a hop from frame 2 that lands back
 // on frame 1.
 class AnimalButton : public rt::Clip {
@@ -164,7 +140,7 @@ void YPMiniStep_Piano::stepArt() {
     g.endFill();
     addChild(body);
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        auto key = pianoKey(art::kRainbow[i]);
+        auto key = minigames::pianoKey(kKeyWidth, kKeyHeight, art::kRainbow[i]);
         key->name = std::string(kKeys[i].element);
         key->x = kFirstKeyX + (kKeyWidth + kKeyGap) * static_cast<double>(i);
         key->y = kKeyY;

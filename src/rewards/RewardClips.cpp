@@ -636,7 +636,7 @@ constexpr RewardToy::Row kCupcake{"giftCupcake", 10, 2, 10, 2, 0, M::Pulse};
 constexpr RewardToy::Row kDiamond{"ring", 12, 2, 12, 2, 0, M::Twirl};
 constexpr RewardToy::Row kDrum{"drum", 8, 2, 8, 2, 0, M::Shake};
 constexpr RewardToy::Row kEngine{"engine", 8, 4, 8, 2, 0, M::Roll};
-constexpr RewardToy::Row kHandbell{"handbell", 21, 2, 21, 2, 0, M::Swing};
+constexpr RewardToy::Row kHandbell{"bells", 21, 2, 21, 2, 0, M::Swing};
 constexpr RewardToy::Row kHorse{"horse", 28, 2, 28, 2, 0, M::Rock};
 constexpr RewardToy::Row kYoyo{"yoyo", 9, 2, 9, 2, 0, M::Bounce};
 constexpr RewardToy::Row kPhone{"mobile", 24, 2, 24, 2, 0, M::Shake};

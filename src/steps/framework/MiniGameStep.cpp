@@ -40,6 +40,7 @@ void MiniGameStep::onClk(rt::PointerEvent& e) {
 }
 
 void MiniGameStep::onDown(rt::PointerEvent& e) {
+    everyDown(e);
     if (pannelPress(e.targetName())) return;
     stepDown(e);
 }

@@ -16,8 +16,8 @@
 // The start (init) runs stepArt(); Pimmi's holder, PimmiNormal (and the families of a
 // reacting game) and her good-bye; stepCharacters() (default: PimmiNormal shown); the corner
 // button, raised; stepStart(); the back button "BtnBack" on top. Each frame: the good-bye's
-// end; a reacting game's idle prompter and end tests; stepFrame(). A press: the panel, then
-// stepDown(). A click on BtnBack opens the gift showcase while canPick is set and no panel
+// end; a reacting game's idle prompter and end tests; stepFrame(). A press: everyDown(), the
+// panel, then stepDown(). A click on BtnBack opens the gift showcase while canPick is set and no panel
 // exit has started (at any time with the profile's backAlways).
 class MiniGameStep : public YPStep, public PannelHost, public PimmiHost, public StepPlay {
 public:
@@ -38,4 +38,7 @@ public:
 protected:
     // `level` is 11..19; its profile is kMiniGameProfiles' row.
     explicit MiniGameStep(int level, int totalFrames = 1);
+
+    // Every press, before the panel's cases (also those the panel takes, and while leaving).
+    virtual void everyDown(rt::PointerEvent& e) { (void)e; }
 };
