@@ -3,22 +3,29 @@
 #include "art/Paint.h"
 #include "art/Shapes.h"
 #include "runtime/display/Shape.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
 using SC = YPSoundController;
 namespace pal = art::palette;
 
-YPCreditScreen::YPCreditScreen() : SideScreen("credits", art::Scene::Sky) {
+YPCreditScreen::YPCreditScreen() : Screen("credits") {
+    addBackground(art::Scene::Sky);
     addBoard(400, 262, 600, 404);
-    addLabel("Letter Friends", 400, 78, 42, pal::white);
+    addText("Letter Friends", 400, 78, 42, pal::white);
     for (int side : {-1, 1}) put(art::star(16), 400 + side * 190, 104);
-    addLabel("A Baby Pimmi game by Quendo Entertainment", 400, 136, 23, art::darker(pal::blue, 0.2));
-    addLabel("Letters: the Andika typeface by SIL International", 400, 180, 19, pal::ink);
-    addLabel("Pictures: Noto Color Emoji", 400, 210, 19, pal::ink);
+    addText("A Baby Pimmi game by Quendo Entertainment", 400, 136, 23, art::darker(pal::blue, 0.2));
+    addText("Letters: the Andika typeface by SIL International", 400, 180, 19, pal::ink);
+    addText("Pictures: Noto Color Emoji", 400, 210, 19, pal::ink);
     addLinkArea("ourURL", "www.quendo.example", 268);
     addLinkArea("btnMKSUrl", "www.quendogames.example", 320);
     addLinkArea("btnPRXUrl", "www.kidsportal.example", 372);
     addRoundButton("BtnBack", art::Icon::Back, 54, 48, pal::orange, 76);
+    on("BtnBack", [this] {
+        removeListeners();
+        close();
+        sounds::play(SC::SOUND_SELECTION);
+    });
 }
 
 void YPCreditScreen::addLinkArea(std::string areaName, std::string address, double y) {
@@ -50,15 +57,8 @@ YPCreditScreen* YPCreditScreen::openOver(rt::Container& host) {
     return screen.get();
 }
 
-void YPCreditScreen::init() { listenForTaps(); }
+void YPCreditScreen::init() { listen(); }
 
-void YPCreditScreen::removeListeners() { stopTaps(); }
+void YPCreditScreen::removeListeners() { unlisten(); }
 
 void YPCreditScreen::close() { dispose(); }
-
-void YPCreditScreen::onTap(const std::string& part) {
-    if (part != "BtnBack") return;
-    removeListeners();
-    close();
-    playSound(SC::SOUND_SELECTION);
-}

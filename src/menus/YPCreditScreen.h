@@ -1,9 +1,9 @@
 #pragma once
-#include "menus/SideScreen.h"
+#include "shell/Screen.h"
 
 // The credits: who made the game, with three link areas that take no action, and a back
 // button. Only the settings screen opens it.
-class YPCreditScreen : public SideScreen {
+class YPCreditScreen : public Screen {
 public:
     YPCreditScreen();
 
@@ -15,9 +15,6 @@ public:
     void removeListeners();
     // Takes the screen off for good.
     void close();
-
-protected:
-    void onTap(const std::string& part) override;
 
 private:
     void addLinkArea(std::string name, std::string address, double y);

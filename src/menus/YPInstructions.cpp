@@ -42,10 +42,9 @@ rt::Ref<rt::Shape> listFrame(double x, double y, double w, double h) {
 
 }  // namespace
 
-YPInstructions::YPInstructions() : rt::Clip(1) {
-    name = "instructions";
-    stop();
+YPInstructions::YPInstructions() : Screen("instructions") {
     buildArt();
+    on("BtnBack", [this] { onBack(); });
 }
 
 void YPInstructions::buildArt() {
@@ -83,15 +82,8 @@ void YPInstructions::buildArt() {
 
 void YPInstructions::init() {
     if (!Yoppa::S.musicOff) Yoppa::S.Sn = 50;
-    rt::WeakRef<YPInstructions> self(this);
-    if (!clickSub_.active()) {
-        clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-            if (YPInstructions* s = self.get()) s->onClick(e.targetName());
-        }, {.owner = this});
-    }
-    if (!frameSub_.active()) {
-        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [](rt::Event&) { fadeMusic(); }, {.owner = this});
-    }
+    listen();
+    if (!frameSub_.active()) frameSub_ = everyFrame(sounds::fadeMusicStep);
     if (touchList) return;
     touchList = rt::make<TouchList>(kListWidth, kListHeight);
     touchList->name = "touchList";
@@ -101,17 +93,12 @@ void YPInstructions::init() {
 }
 
 void YPInstructions::removeListeners() {
-    clickSub_.cancel();
+    unlisten();
     frameSub_.cancel();
     selectedSub_.cancel();
 }
 
-void YPInstructions::fadeMusic() {
-    sounds::fadeMusicStep();
-}
-
-void YPInstructions::onClick(const std::string& name) {
-    if (name != "BtnBack") return;
+void YPInstructions::onBack() {
     Yoppa* root = Yoppa::of(this);
     removeListeners();
     Yoppa::S.canClk = true;

@@ -5,13 +5,14 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/events/EventDispatcher.h"
+#include "shell/Screen.h"
 
 class TouchList;
 
 // The instructions for the grown-ups: one tall page of art that is dragged up and down in a
 // vertical touch list. While it is up the music fades out; its back button (and the back
 // key, through the root) leads back to the welcome screen.
-class YPInstructions : public rt::Clip {
+class YPInstructions : public Screen {
 public:
     static constexpr double kListWidth = 670;
     static constexpr double kListHeight = 365;
@@ -31,10 +32,7 @@ public:
 
 private:
     void buildArt();
-    void onClick(const std::string& name);
-    // One frame of the fade: while the program is active and music is on, the music level
-    // Sn goes down by 1 until it reaches 0.
-    static void fadeMusic();
+    void onBack();
 
-    rt::Subscription clickSub_, frameSub_, selectedSub_;
+    rt::Subscription frameSub_, selectedSub_;
 };

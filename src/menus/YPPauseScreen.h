@@ -1,9 +1,9 @@
 #pragma once
-#include "menus/SideScreen.h"
+#include "shell/Screen.h"
 
 // The pause screen: music and effects switches, home and play buttons that do nothing, and a
 // close button. It sets the sound levels and the root's music and effects flags itself.
-class YPPauseScreen : public SideScreen {
+class YPPauseScreen : public Screen {
 public:
     YPPauseScreen();
 
@@ -11,7 +11,4 @@ public:
     void init();
     // Stops listening.
     void remove();
-
-protected:
-    void onTap(const std::string& part) override;
 };

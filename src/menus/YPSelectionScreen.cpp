@@ -46,10 +46,20 @@ rt::Ref<rt::Tween> tween(rt::DisplayObject* target, TweenProp prop, rt::Easing e
 
 }  // namespace
 
-YPSelectionScreen::YPSelectionScreen() : rt::Clip(1), PannelHost(*this, Kind::Selection) {
-    name = "selection";
-    stop();
+YPSelectionScreen::YPSelectionScreen() : Screen("selection"), PannelHost(*this, Kind::Selection) {
     buildArt();
+    for (const AgePopup::Answer& a : AgePopup::kAnswers) {
+        const std::string button(a.button);
+        on(button, [this, button] { answerAge(button); });
+    }
+    for (int l = 0; l < 26; ++l) {
+        on(LetterTile::buttonName(l), [this, l] {
+            afterClick(letterCode(l), std::string(1, static_cast<char>('a' + l)),
+                       Yoppa::S.CURRENT_LEVEL[static_cast<std::size_t>(l)]);
+        });
+    }
+    on("btnNext", [this] { swipeNext(); });
+    on("btnPrev", [this] { swipeBack(); });
 }
 
 void YPSelectionScreen::buildArt() {
@@ -102,14 +112,7 @@ void YPSelectionScreen::init() {
         frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
             if (auto* s = self.get()) s->onEnter();
         }, {.owner = this});
-    if (!clickSub_.active())
-        clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-            if (auto* s = self.get()) s->onClick(e.targetName());
-        }, {.owner = this});
-    if (!downSub_.active())
-        downSub_ = addEventListener(rt::PointerEvent::DOWN, [self](rt::Event& e) {
-            if (auto* s = self.get()) s->onDown(e.targetName());
-        }, {.owner = this});
+    listen();
     listenToSwipes();
 
     // Made once per opening; an opening of the same screen starts from new pages.
@@ -148,8 +151,7 @@ void YPSelectionScreen::listenToSwipes() {
 
 void YPSelectionScreen::remove() {
     frameSub_.cancel();
-    clickSub_.cancel();
-    downSub_.cancel();
+    unlisten();
     swipeSub_.cancel();
 }
 
@@ -225,6 +227,12 @@ void YPSelectionScreen::showAgeGroup() {
 
 void YPSelectionScreen::onTweenFinishAAA() { canClick = true; }
 
+void YPSelectionScreen::onDispose() {
+    if (agePopup) traceScreenRemoved(*agePopup);
+    agePopup = nullptr;
+    Screen::onDispose();
+}
+
 void YPSelectionScreen::answerAge(const std::string& button) {
     canCntr2 = false;
     if (agePopup) {
@@ -247,28 +255,6 @@ void YPSelectionScreen::answerAge(const std::string& button) {
 // ---------------------------------------------------------------------------------------------
 // Input
 
-void YPSelectionScreen::onClick(const std::string& name) {
-    if (!canClick) return;
-    Yoppa::S.PIMMI_ON_SCREEN = true;
-    Yoppa::updateSharedObject();
-
-    for (const AgePopup::Answer& a : AgePopup::kAnswers) {
-        if (name == a.button) {
-            answerAge(name);
-            return;
-        }
-    }
-    for (int l = 0; l < 26; ++l) {
-        if (name == LetterTile::buttonName(l)) {
-            afterClick(letterCode(l), std::string(1, static_cast<char>('a' + l)),
-                       Yoppa::S.CURRENT_LEVEL[static_cast<std::size_t>(l)]);
-            return;
-        }
-    }
-    if (name == "btnNext") swipeNext();
-    else if (name == "btnPrev") swipeBack();
-}
-
 void YPSelectionScreen::onSwipe(int offsetX) {
     if (!canSwipe) return;
     if (offsetX == -1) swipeNext();
@@ -277,7 +263,16 @@ void YPSelectionScreen::onSwipe(int offsetX) {
 
 // Presses are not held back by the click gate: the panel's cases, then the press goes on
 // to whatever it touched (a tile still picks its letter by the click).
-void YPSelectionScreen::onDown(const std::string& name) { pannelPress(name); }
+void YPSelectionScreen::handle(On when, const std::string& name) {
+    if (when == On::Down) {
+        pannelPress(name);
+        return;
+    }
+    if (!canClick) return;
+    Yoppa::S.PIMMI_ON_SCREEN = true;
+    Yoppa::updateSharedObject();
+    Screen::handle(when, name);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Paging

@@ -6,6 +6,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
+#include "shell/Screen.h"
 #include "steps/framework/PannelHost.h"
 
 class AgePopup;
@@ -17,7 +18,7 @@ class Yoppa;
 // The letter selection: seven pages of letter tiles, turned by swipes or the two arrows,
 // the first-run age question over a dim layer, the star replay of the letter just played,
 // the slide-out panel, and the letter pick that starts the chosen letter's step.
-class YPSelectionScreen : public rt::Clip, public PannelHost {
+class YPSelectionScreen : public Screen, public PannelHost {
 public:
     using Flag = ProgressFlags::Flag;
 
@@ -82,11 +83,14 @@ public:
 protected:
     // The panel's home button: the screen's own handling ends.
     void dropOwnHandlers() override { remove(); }
+    // Presses go to the panel; clicks count while canClick is open, each marks Pimmi on
+    // screen and writes the root store before its action.
+    void handle(On when, const std::string& name) override;
+    // An age question still open goes with the screen, traced as removed.
+    void onDispose() override;
 
 private:
     void onEnter();
-    void onClick(const std::string& name);
-    void onDown(const std::string& name);
     void onSwipe(int offsetX);
     void answerAge(const std::string& button);
     void slide(int direction);
@@ -101,5 +105,5 @@ private:
     // so the stage is searched for the root whose field it is.
     Yoppa* root() const;
 
-    rt::Subscription frameSub_, clickSub_, downSub_, swipeSub_;
+    rt::Subscription frameSub_, swipeSub_;
 };

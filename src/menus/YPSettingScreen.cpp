@@ -5,6 +5,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/system/Services.h"
 #include "shell/Yoppa.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 #include "sound/YPSoundSymbol.h"
 #include "sound/YPSoundSymbol1.h"
@@ -12,20 +13,36 @@
 using SC = YPSoundController;
 namespace pal = art::palette;
 
-YPSettingScreen::YPSettingScreen() : SideScreen("settings", art::Scene::Room) {
+YPSettingScreen::YPSettingScreen() : Screen("settings") {
+    addBackground(art::Scene::Room);
     addBoard(400, 262, 520, 390);
-    addLabel("Settings", 400, 86, 44, pal::white);
+    addText("Settings", 400, 86, 44, pal::white);
 
-    addLabel("Music", 330, 168, 26, pal::ink);
+    addText("Music", 330, 168, 26, pal::ink);
     auto music = put(rt::make<YPSoundSymbol>(), 470, 186);
     music->name = "soundBn";
-    addLabel("Sounds", 330, 246, 26, pal::ink);
+    addText("Sounds", 330, 246, 26, pal::ink);
     auto effects = put(rt::make<YPSoundSymbol1>(), 470, 264);
     effects->name = "soundBnEffects";
 
-    addWordButton("BtnCredit", "Credits", 290, 370, pal::green, 190, 76);
-    addWordButton("BtnFacebook", "Follow us", 510, 370, pal::blue, 190, 76);
+    addButton("BtnCredit", "Credits", 290, 370, pal::green, 190, 76);
+    addButton("BtnFacebook", "Follow us", 510, 370, pal::blue, 190, 76);
     addRoundButton("BtnBack", art::Icon::Back, 54, 48, pal::orange, 76);
+
+    on("BtnBack", [this] {
+        removeListeners();
+        close();
+        sounds::play(SC::SOUND_SELECTION);
+    });
+    on("BtnCredit", [this] {
+        // The credits open on top; this screen stays beneath them.
+        if (rt::Container* host = parent()) YPCreditScreen::openOver(*host);
+        sounds::play(SC::SOUND_SELECTION);
+    });
+    on("BtnFacebook", [] {
+        sounds::play(SC::SOUND_SELECTION);
+        if (std::string_view page = socialPage(); !page.empty()) rt::ctx().browser().open(std::string(page));
+    });
 }
 
 std::string_view YPSettingScreen::socialPage() {
@@ -33,26 +50,11 @@ std::string_view YPSettingScreen::socialPage() {
     return links::config().socialPage("Symbol72_751");
 }
 
-void YPSettingScreen::init() { listenForTaps(); }
+void YPSettingScreen::init() { listen(); }
 
-void YPSettingScreen::removeListeners() { stopTaps(); }
+void YPSettingScreen::removeListeners() { unlisten(); }
 
 void YPSettingScreen::close() {
     dispose();
     Yoppa::S.canClk = true;
-}
-
-void YPSettingScreen::onTap(const std::string& part) {
-    if (part == "BtnBack") {
-        removeListeners();
-        close();
-        playSound(SC::SOUND_SELECTION);
-    } else if (part == "BtnCredit") {
-        // The credits open on top; this screen stays beneath them.
-        if (rt::Container* host = parent()) YPCreditScreen::openOver(*host);
-        playSound(SC::SOUND_SELECTION);
-    } else if (part == "BtnFacebook") {
-        playSound(SC::SOUND_SELECTION);
-        if (std::string_view page = socialPage(); !page.empty()) rt::ctx().browser().open(std::string(page));
-    }
 }

@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
-#include "menus/SideScreen.h"
+#include "shell/Screen.h"
 
 // The settings: back, the credits, the maker's page on a social network, and the music and
 // effects toggles, which switch themselves.
-class YPSettingScreen : public SideScreen {
+class YPSettingScreen : public Screen {
 public:
     YPSettingScreen();
 
@@ -18,7 +18,4 @@ public:
 
     // The maker's page on the social network, the same one the parents' area opens.
     static std::string_view socialPage();
-
-protected:
-    void onTap(const std::string& part) override;
 };

@@ -1,9 +1,9 @@
 #pragma once
-#include "menus/SideScreen.h"
+#include "shell/Screen.h"
 
 // The tutorial: Pimmi and a start button. The start button ends the screen's input; the
 // screen itself stays until the root takes it away with the next screen it shows.
-class YPTutorial : public SideScreen {
+class YPTutorial : public Screen {
 public:
     YPTutorial();
 
@@ -11,7 +11,4 @@ public:
     void init();
     // Stops listening.
     void remove();
-
-protected:
-    void onTap(const std::string& part) override;
 };

@@ -67,10 +67,29 @@ rt::Ref<rt::Container> titleArt() {
 
 }  // namespace
 
-YPWelcome::YPWelcome() : rt::Clip(1) {
-    name = "welcome";
-    stop();
+YPWelcome::YPWelcome() : Screen("welcome") {
     buildArt();
+    on("BtnPlay", [this] {
+        if (Yoppa* r = Yoppa::of(this)) {
+            r->createSelection();
+            playSound(SC::SOUND_SELECTION);
+            playSound(SC::SOUND_STEP1VERYFIRSTSOUND);
+        }
+    });
+    on("BtnInstruction", [this] {
+        if (Yoppa* r = Yoppa::of(this)) {
+            Yoppa::S.canClk = false;
+            r->createInstruction();
+            playSound(SC::SOUND_SELECTION);
+        }
+    });
+    on("BtnParents", [this] {
+        if (Yoppa* r = Yoppa::of(this)) {
+            Yoppa::S.canClk = false;
+            r->createParentPopup();
+            playSound(SC::SOUND_SELECTION);
+        }
+    });
 }
 
 void YPWelcome::buildArt() {
@@ -109,22 +128,13 @@ void YPWelcome::buildArt() {
 
 void YPWelcome::init() {
     if (auto* play = getChildByName("BtnPlay")) play->scaleX = play->scaleY = 0;
-    rt::WeakRef<YPWelcome> self(this);
-    if (!clickSub_.active()) {
-        clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-            if (YPWelcome* w = self.get()) w->onClick5(e.targetName());
-        }, {.owner = this});
-    }
-    if (!frameSub_.active()) {
-        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-            if (YPWelcome* w = self.get()) w->onEnter();
-        }, {.owner = this});
-    }
+    listen();
+    if (!frameSub_.active()) frameSub_ = everyFrame([this] { onEnter(); });
 }
 
 void YPWelcome::remove() {
-    if (clickSub_.active()) clickSub_.cancel();
-    if (frameSub_.active()) frameSub_.cancel();
+    unlisten();
+    frameSub_.cancel();
 }
 
 void YPWelcome::onEnter() {
@@ -170,21 +180,7 @@ void YPWelcome::onPopEnd() {
     rt::ctx().app().reclaimMemory();
 }
 
-void YPWelcome::onClick5(const std::string& name) {
+void YPWelcome::handle(On when, const std::string& name) {
     if (!Yoppa::S.canClk || isTransPlaying) return;
-    Yoppa* r = Yoppa::of(this);
-    if (!r) return;
-    if (name == "BtnPlay") {
-        r->createSelection();
-        playSound(SC::SOUND_SELECTION);
-        playSound(SC::SOUND_STEP1VERYFIRSTSOUND);
-    } else if (name == "BtnInstruction") {
-        Yoppa::S.canClk = false;
-        r->createInstruction();
-        playSound(SC::SOUND_SELECTION);
-    } else if (name == "BtnParents") {
-        Yoppa::S.canClk = false;
-        r->createParentPopup();
-        playSound(SC::SOUND_SELECTION);
-    }
+    Screen::handle(when, name);
 }

@@ -3,12 +3,13 @@
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
+#include "shell/Screen.h"
 
 // The title screen and the hub the child comes back to: Play (the letter selection),
 // the instructions, the parents' gate and the music toggle. Each time it is shown it
 // plays its entrance: the side controls slide in, then Play pops up and pulses. Taps on
 // its buttons count only once the entrance is over and while the root's canClk is open.
-class YPWelcome : public rt::Clip {
+class YPWelcome : public Screen {
 public:
     YPWelcome();
 
@@ -28,13 +29,16 @@ public:
     static constexpr double kColumnX = 766.25;
     static constexpr double kSideStartX = 880;
 
+protected:
+    // Taps count once the entrance is over and while the root's canClk is open.
+    void handle(On when, const std::string& name) override;
+
 private:
     void onEnter();
-    void onClick5(const std::string& name);
     void playVeryFirstAnim();
     void onSlideEnd();
     void onPopEnd();
     void buildArt();
 
-    rt::Subscription frameSub_, clickSub_;
+    rt::Subscription frameSub_;
 };

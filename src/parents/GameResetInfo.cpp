@@ -3,6 +3,7 @@
 #include "art/Icons.h"
 #include "runtime/display/Shape.h"
 #include "shell/Yoppa.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
 using SC = YPSoundController;
@@ -15,7 +16,7 @@ constexpr const char* kDoneParts[] = {"done", "doneTick"};
 
 }  // namespace
 
-GameResetInfo::GameResetInfo() : PlaceholderScreen({400, 240}, 2) {
+GameResetInfo::GameResetInfo() : Screen(rt::Point{400, 240}, 2) {
     name = "gameResetInfo";
     addDimLayer("");
     addPanel(400, 240, 540, 330, art::palette::wall)->mouseEnabled = true;
@@ -41,6 +42,17 @@ GameResetInfo::GameResetInfo() : PlaceholderScreen({400, 240}, 2) {
     addRoundButton("BtnBack", art::Icon::Close, 640, 104, art::palette::red, 64);
     poseFrame(1);
 
+    on("yesBtn", [this] {
+        sounds::play(SC::SOUND_SELECTION);
+        if (Yoppa* r = Yoppa::of(this)) r->resetAllLevels();
+        gotoAndStop(2);
+    });
+    for (const char* close : {"noBtn", "BtnBack"}) {
+        on(close, [this] {
+            sounds::play(SC::SOUND_SELECTION);
+            if (Yoppa* r = Yoppa::of(this)) r->removeGameResetInfo();
+        });
+    }
     listen();
 }
 
@@ -53,15 +65,4 @@ void GameResetInfo::poseFrame(int frame) {
     no->x = asking ? 500 : 400;
     if (auto* label = static_cast<rt::Container*>(no)->getChildByName("label"))
         static_cast<rt::Text*>(label)->setText(asking ? "No" : "OK");
-}
-
-void GameResetInfo::onResetInfo(const std::string& name) {
-    if (name == "yesBtn") {
-        playSound(SC::SOUND_SELECTION);
-        if (Yoppa* r = root()) r->resetAllLevels();
-        gotoAndStop(2);
-    } else if (name == "noBtn" || name == "BtnBack") {
-        playSound(SC::SOUND_SELECTION);
-        if (Yoppa* r = root()) r->removeGameResetInfo();
-    }
 }

@@ -1,18 +1,12 @@
 #pragma once
-#include "shell/PlaceholderScreen.h"
+#include "shell/Screen.h"
 
 // The reset question: "yesBtn" resets all progress and shows the done message on frame 2,
 // where the popup stays; "noBtn" and "BtnBack" close it.
-class GameResetInfo : public PlaceholderScreen {
+class GameResetInfo : public Screen {
 public:
     GameResetInfo();
 
 protected:
     void poseFrame(int frame) override;
-    void handle(On when, const std::string& name) override {
-        if (when == On::Click) onResetInfo(name);
-    }
-
-private:
-    void onResetInfo(const std::string& name);
 };

@@ -7,6 +7,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/time/Tween.h"
 #include "shell/Yoppa.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
 using SC = YPSoundController;
@@ -17,7 +18,7 @@ constexpr double kStarX = 400, kStarY = 336, kStarRadius = 82;
 
 }  // namespace
 
-YPParentPopup::YPParentPopup() : PlaceholderScreen({400, 200}) {
+YPParentPopup::YPParentPopup() : Screen(rt::Point{400, 200}) {
     name = "parentPopup";
     totalPopupCntr = Yoppa::randomRange(2, 4);
     addDimLayer("patch");
@@ -59,7 +60,7 @@ YPParentPopup::YPParentPopup() : PlaceholderScreen({400, 200}) {
 
 void YPParentPopup::onPopupDown() {
     ++tapCntr;
-    playSound(SC::SOUND_TAPPARENT);
+    sounds::play(SC::SOUND_TAPPARENT);
     squishStar();
     if (tapCntr == 1) {
         hearsTimer_ = true;
@@ -91,12 +92,12 @@ void YPParentPopup::onBothF() {
     if (++canGoCntr < kWaitFrames) return;
     canGoCntr = 0;
     waitSub_.cancel();
-    Yoppa* r = root();
+    Yoppa* r = Yoppa::of(this);
     if (r && parent() == r) r->createParents();
 }
 
 void YPParentPopup::onCloseBtn() {
-    playSound(SC::SOUND_SELECTION);
+    sounds::play(SC::SOUND_SELECTION);
     close();
 }
 
@@ -105,7 +106,7 @@ void YPParentPopup::onPatchClk() { close(); }
 void YPParentPopup::close() {
     waitSub_.cancel();
     Yoppa::S.canClk = true;
-    if (Yoppa* r = root()) r->removeParentPopup();
+    if (Yoppa* r = Yoppa::of(this)) r->removeParentPopup();
 }
 
 void YPParentPopup::squishStar() {

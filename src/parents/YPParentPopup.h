@@ -2,12 +2,12 @@
 #include "runtime/core/Ref.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Timer.h"
-#include "shell/PlaceholderScreen.h"
+#include "shell/Screen.h"
 
 // The parents' gate: the adult taps the star "hitMC" as many times as "tapTxt" shows (2 to
 // 4) within the time window; the count opens the parents' area 15 frames later, one tap
 // more closes the gate, as do "closeBtn" and the surround "patch". Presses, not clicks.
-class YPParentPopup : public PlaceholderScreen {
+class YPParentPopup : public Screen {
 public:
     static constexpr double kTapWindowMs = 1200;
     static constexpr int kWaitFrames = 15;

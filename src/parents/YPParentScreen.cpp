@@ -15,6 +15,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/system/Services.h"
 #include "shell/Yoppa.h"
+#include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
 using SC = YPSoundController;
@@ -54,11 +55,6 @@ constexpr std::array<std::string_view, 10> kSwitches = {"btnOne", "btnTwo",   "b
                                                         "btnSix", "btnSeven", "btnEight", "btnNine", "btnTen"};
 // Steps a two- to three-year-old plays.
 constexpr std::array<bool, 10> kYoungSteps = {true, true, false, true, false, true, false, true, false, false};
-
-int switchStep(std::string_view name) {
-    auto it = std::find(kSwitches.begin(), kSwitches.end(), name);
-    return it == kSwitches.end() ? 0 : static_cast<int>(it - kSwitches.begin()) + 1;
-}
 
 double switchX(int step) { return 400 + (step - 5.5) * 72; }
 constexpr double kSwitchY = 330;
@@ -258,7 +254,7 @@ private:
 
 }  // namespace
 
-YPParentScreen::YPParentScreen() : PlaceholderScreen({400, 240}) {
+YPParentScreen::YPParentScreen() : Screen(rt::Point{400, 240}) {
     name = "parents";
     addBackground(art::Scene::Room);
     addPanel(400, 276, 770, 396, pal::white);
@@ -272,6 +268,26 @@ YPParentScreen::YPParentScreen() : PlaceholderScreen({400, 240}) {
     }
     page().addChild(rt::make<ParentPages>());
     addRoundButton("btnBack", art::Icon::Back, 56, 42, pal::orange, 72);
+
+    on("btnBack", [this] {
+        if (Yoppa* r = Yoppa::of(this)) r->removeParentScreen();
+        sounds::play(SC::SOUND_SELECTION);
+    });
+    on("gameResetBtn", [this] {
+        if (Yoppa* r = Yoppa::of(this)) r->createResetInfo();
+        sounds::play(SC::SOUND_SELECTION);
+    });
+    on("btnFb", [] {
+        sounds::play(SC::SOUND_SELECTION);
+        if (const std::string& page = links::config().socialPage("Symbol72_751"); !page.empty())
+            rt::ctx().browser().open(page);
+    });
+    for (int step = 1; step <= 10; ++step) {
+        const std::string sw(kSwitches[static_cast<std::size_t>(step - 1)]);
+        on(sw, [this, sw, step] { onSwitch(sw, step); });
+    }
+    for (const char* option : {"opt1", "opt2", "opt3"}) on(option, [this, option] { onOption(option); });
+    for (const Tab& tab : kTabs) on(tab.name, [this, tab = tab.name] { onTab(tab); });
 }
 
 rt::Clip* YPParentScreen::containerMC() const { return asClip(page().getChildByName("containerMC")); }
@@ -336,29 +352,12 @@ void YPParentScreen::onEnter3() {
         for (std::string_view name : kSwitches)
             if (rt::Clip* sw = asClip(lock->getChildByName(name))) sw->gotoAndStop(1);
     }
-    fadeMusicStep();
+    sounds::fadeMusicStep();
 }
 
-void YPParentScreen::handleClick(const std::string& name) {
-    Yoppa* r = root();
-    if (name == "btnBack") {
-        if (r) r->removeParentScreen();
-        playSound(SC::SOUND_SELECTION);
-    } else if (name == "gameResetBtn") {
-        if (r) r->createResetInfo();
-        playSound(SC::SOUND_SELECTION);
-    } else if (name == "btnFb") {
-        playSound(SC::SOUND_SELECTION);
-        if (const std::string& page = links::config().socialPage("Symbol72_751"); !page.empty())
-            rt::ctx().browser().open(page);
-    } else if (int step = switchStep(name)) {
-        onSwitch(name, step);
-    } else if (name == "opt1" || name == "opt2" || name == "opt3") {
-        onOption(name);
-    } else {
-        onTab(name);
-    }
-    Yoppa::updateSharedObject();
+void YPParentScreen::handle(On when, const std::string& name) {
+    Screen::handle(when, name);
+    if (when == On::Click) Yoppa::updateSharedObject();
 }
 
 void YPParentScreen::onTab(const std::string& name) {
@@ -368,7 +367,7 @@ void YPParentScreen::onTab(const std::string& name) {
         if (rt::Clip* c = asClip(page().getChildByName(t.name))) c->gotoAndStop(&t == &*tab ? 2 : 1);
     rt::Clip* pages = containerMC();
     const bool changes = pages && pages->currentLabel() != tab->page;
-    if (tab->soundsAlways || changes) playSound(SC::SOUND_SELECTION);
+    if (tab->soundsAlways || changes) sounds::play(SC::SOUND_SELECTION);
     if (pages) pages->gotoAndStop(std::string_view(tab->page));
     if (tab->page == std::string_view("levelLocking")) updateLocking();
 }
@@ -380,13 +379,13 @@ void YPParentScreen::onSwitch(const std::string& name, int step) {
     if (!sw) return;
     const auto i = static_cast<std::size_t>(step - 1);
     if (lock->currentLabel() == "opt3" && sw->currentFrame() == 1 && S.LEVEL_LOCK_CLICK < 9) {
-        playSound(SC::SOUND_LEVELLOCK);
+        sounds::play(SC::SOUND_LEVELLOCK);
         ++S.LEVEL_LOCK_CLICK;
         sw->gotoAndStop(2);
         S.First_Time = true;
         S.STEP_OFF[i] = S.step_off[i] = true;
     } else if (sw->currentFrame() == 2) {
-        playSound(SC::SOUND_LEVELLOCK);
+        sounds::play(SC::SOUND_LEVELLOCK);
         --S.LEVEL_LOCK_CLICK;
         sw->gotoAndStop(1);
         S.STEP_OFF[i] = S.step_off[i] = false;
@@ -394,7 +393,7 @@ void YPParentScreen::onSwitch(const std::string& name, int step) {
 }
 
 void YPParentScreen::onOption(const std::string& name) {
-    playSound(SC::SOUND_SELECTION);
+    sounds::play(SC::SOUND_SELECTION);
     tempStr = name;
     rt::Clip* lock = lockMC();
     if (!lock) return;

@@ -5,7 +5,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
-#include "shell/PlaceholderScreen.h"
+#include "shell/Screen.h"
 
 // The parents' area over the welcome screen: four tabs ("btnCredit", "btnMoreGame",
 // "btnStar", "btnLevelLock") over the page container "containerMC" (frames "levelLocking",
@@ -13,7 +13,7 @@
 // "opt3" with their state clips "btnTwo", "btnFour", "btnManual", the lock panel "lockMC"
 // (frames "opt1" .. "opt3"; on "opt3" the step switches "btnOne" .. "btnTen") and
 // "gameResetBtn"; "btnBack" leaves. The music fades out while the area is open.
-class YPParentScreen : public PlaceholderScreen {
+class YPParentScreen : public Screen {
 public:
     static constexpr double kFadeSeconds = 0.2;
 
@@ -33,13 +33,11 @@ public:
     std::string tempStr;  // the option tapped last
 
 protected:
-    void handle(On when, const std::string& name) override {
-        if (when == On::Click) handleClick(name);
-    }
+    // Every click, on a bound part or not, writes the root store after its action.
+    void handle(On when, const std::string& name) override;
 
 private:
     void onEnter3();
-    void handleClick(const std::string& name);
     void onTab(const std::string& name);
     void onSwitch(const std::string& name, int step);
     void onOption(const std::string& name);

@@ -5,6 +5,7 @@
 #include "progress/GameData.h"
 #include "runtime/system/App.h"
 #include "progress/StarData.h"
+#include "shell/Screens.h"
 #include "shell/Yoppa.h"
 #include "support/Driver.h"
 
@@ -36,23 +37,24 @@ bool contains(const std::vector<std::string>& v, const std::string& s) {
 TEST(FirstRun, FromLaunchToALetterAndBack) {
     freshStatics();
     Driver d;
-    // Preloader: the start button takes taps once the bars have loaded the intro.
-    ASSERT_TRUE(d.tickUntil([&] { return d.find("bar.bar.start2") != nullptr; }, 400));
-    d.tick(30);
+    // Preloader: the start button takes taps once the bars have loaded the intro and stopped.
+    ASSERT_TRUE(d.tickUntil([&] {
+        auto* bar = dynamic_cast<rt::Clip*>(d.find("bar.bar"));
+        return bar && d.find("bar.bar.start2") && !bar->isPlaying();
+    }, 400));
     ASSERT_TRUE(d.tap("bar.bar.start2"));
     d.tick();
     EXPECT_EQ(d.launcher()->GameState, "play");
 
     // The intro, skipped: the launcher loads the game module and hosts the root.
-    d.tick(24);
+    ASSERT_TRUE(d.tickUntil([&] { return d.find("skipBtn") != nullptr; }, 50));
     ASSERT_TRUE(d.tap("skipBtn"));
     ASSERT_TRUE(d.tickUntil([&] { return rootOf(d) != nullptr; }, 200));
     Yoppa* root = rootOf(d);
     EXPECT_EQ(root->GameState, "intro");
 
     // The root's intro overlay, skipped: the welcome screen with its tune.
-    ASSERT_TRUE(d.tickUntil([&] { return root->intro != nullptr; }, 50));
-    d.tick(10);
+    ASSERT_TRUE(d.tickUntil([&] { return root->intro && root->skipBtn && root->skipBtn->stage(); }, 50));
     ASSERT_TRUE(d.tap("skipBtn"));
     d.tick();
     EXPECT_EQ(root->GameState, "menu");
@@ -60,14 +62,16 @@ TEST(FirstRun, FromLaunchToALetterAndBack) {
     EXPECT_TRUE(contains(played(d), "WelcomeSound"));
 
     // Play: the selection through the iris, its first tune, the age question on a first run.
-    d.tick(48);  // the welcome's entrance: 15 frames, the slide, the pop
+    // The welcome's entrance: 15 frames, the slide, the pop.
+    ASSERT_TRUE(d.tickUntil([&] { return root->welcome && !root->welcome->isTransPlaying; }, 120));
     const std::size_t mark = d.sounds().entries().size();
     ASSERT_TRUE(d.tap("BtnPlay"));
     d.tick();
     EXPECT_EQ(root->GameState, "selection");
     EXPECT_TRUE(contains(played(d, mark), "SelectionBG1"));
-    ASSERT_TRUE(d.tickUntil([&] { return root->GameState == "agePopup"; }, 60));
-    d.tick(12);  // the question scales in before it takes answers
+    ASSERT_TRUE(d.tickUntil([&] { return root->gameState() == GameStateValue::agePopup; }, 60));
+    // The question scales in before it takes answers.
+    ASSERT_TRUE(d.tickUntil([&] { return root->selection && root->selection->canClick; }, 60));
     d.tap(120, 150);  // where the first letters lie: the dim layer takes the tap
     d.tick();
     EXPECT_EQ(root->GameState, "agePopup");

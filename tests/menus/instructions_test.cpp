@@ -132,7 +132,7 @@ TEST_F(Instructions, BackButtonAndBackKeyReturnToTheWelcome) {
         open();
         EXPECT_EQ(list().position(), 0) << "each opening starts at the top";
         root->removeInstructionScreen();
-        step(kWelcomeEntry);
+        awaitWelcome();
     }
 }
 

@@ -178,7 +178,7 @@ TEST_F(Selection, BackKeyGoesToTheWelcome) {
         ASSERT_TRUE(root->welcome);
         EXPECT_FALSE(runner->find("agePopup"));
         EXPECT_EQ(Yoppa::S.First_Time, c.ageChosen) << "an unanswered question comes again";
-        step(kWelcomeEntry);
+        awaitWelcome();
     }
     // The question comes again at the next opening.
     openSelection(false);

@@ -122,6 +122,6 @@ TEST_F(Welcome, EveryShowingPlaysTheEntranceAgain) {
     EXPECT_TRUE(w().isTransPlaying);
     EXPECT_EQ(part("BtnPlay").scaleX, 0);
     EXPECT_EQ(part("BtnInstruction").x, YPWelcome::kSideStartX);
-    step(kWelcomeEntry);
+    awaitWelcome();
     EXPECT_FALSE(w().isTransPlaying);
 }

@@ -12,7 +12,7 @@
 
 class StartedRoot : public FreshRun {
 protected:
-    // Frames until the welcome's entrance has ended and its buttons act.
+    // Frames the welcome's entrance takes at most; awaitWelcome waits on its end instead.
     static constexpr int kWelcomeEntry = 45;
 
     void SetUp() override {
@@ -31,7 +31,7 @@ protected:
         for (int i = 0; i < 48 && !root->intro && root->GameState == "intro"; ++i) step();
         if (root->intro) root->unloadIntro();
         ASSERT_EQ(root->GameState, "menu");
-        step(kWelcomeEntry);
+        awaitWelcome();
         recordFlushes();
     }
 
@@ -55,6 +55,24 @@ protected:
     }
 
     void step(int n = 1) { runner->tick(n); }
+    // Runs until the welcome's entrance has ended and its buttons act.
+    void awaitWelcome() {
+        for (int i = 0; i < 4 * kWelcomeEntry && (!root->welcome || root->welcome->isTransPlaying); ++i) step();
+        ASSERT_TRUE(root->welcome && !root->welcome->isTransPlaying) << "the welcome's entrance never ended";
+    }
+    // Runs until the root is in `state` (at most `limit` frames); returns whether it is.
+    bool awaitState(GameStateValue state, int limit = 120) {
+        for (int i = 0; i < limit && root->gameState() != state; ++i) step();
+        return root->gameState() == state;
+    }
+    // Runs until the first-run age question has scaled in and takes answers.
+    bool awaitAgeQuestion(int limit = 120) {
+        const auto asked = [this] {
+            return root->gameState() == GameStateValue::agePopup && root->selection && root->selection->canClick;
+        };
+        for (int i = 0; i < limit && !asked(); ++i) step();
+        return asked();
+    }
     // Taps the named object and runs the tick that delivers the tap.
     bool tapOn(const std::string& path) {
         if (!runner->tap(path)) return false;

@@ -1,10 +1,12 @@
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "menus/touchlist/controls/TouchList2.h"
-
 #include "rewards/reward/RewardPlay.h"
+#include "runtime/core/Trace.h"
 #include "shell/placeholder_fixture.h"
 #include "steps/framework/LevelTable.h"
 
@@ -16,6 +18,22 @@ std::string textAt(rt::HeadlessRunner& runner, const std::string& path) {
     auto* t = dynamic_cast<rt::Text*>(runner.find(path));
     return t ? t->text() : "<none>";
 }
+
+// The "screen" trace lines while it lives.
+struct ScreenLines {
+    std::vector<std::string> lines;
+    ScreenLines() {
+        rt::Trace::setSink([this](std::string_view cat, std::string_view text) {
+            if (cat == "screen") lines.emplace_back(text);
+        });
+    }
+    ~ScreenLines() { rt::Trace::setSink({}); }
+    ScreenLines(const ScreenLines&) = delete;
+    ScreenLines& operator=(const ScreenLines&) = delete;
+    std::ptrdiff_t at(std::string_view line) const {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    }
+};
 
 }  // namespace
 
@@ -39,7 +57,7 @@ TEST_F(PlaceholderFlow, FirstRunGoesFromWelcomeThroughTheAgeQuestionToAStepAndBa
     ASSERT_TRUE(tapOn("BtnPlay"));
     EXPECT_EQ(root->GameState, "selection");
     settle();
-    step(16);
+    ASSERT_TRUE(awaitAgeQuestion());
     ASSERT_TRUE(runner->find("agePopup"));
     EXPECT_EQ(root->GameState, "agePopup");
     EXPECT_FALSE(runner->tap("btn_M")) << "the dim layer covers the letters";
@@ -95,13 +113,42 @@ TEST_F(PlaceholderFlow, FirstRunGoesFromWelcomeThroughTheAgeQuestionToAStepAndBa
     EXPECT_TRUE(root->welcome);
 }
 
+// The question is a screen of its own in the trace: it is removed with the selection that
+// goes while it is open, whichever way the child leaves.
+TEST_F(PlaceholderFlow, AnOpenAgeQuestionIsTracedAsRemovedWithItsSelection) {
+    const std::string ways[] = {"back key", "panel home"};
+    for (const std::string& way : ways) {
+        SCOPED_TRACE(way);
+        Yoppa::S.First_Time = false;
+        ScreenLines trace;
+        ASSERT_TRUE(tapOn("BtnPlay"));
+        settle();
+        ASSERT_TRUE(awaitAgeQuestion());
+        if (way == "back key") {
+            root->onBackPressed_Game();
+        } else {
+            ASSERT_TRUE(tapOn("pannelBtn"));
+            step(10);
+            ASSERT_TRUE(tapOn("btnHome"));
+        }
+        settle();
+        EXPECT_EQ(root->GameState, "menu");
+        EXPECT_FALSE(root->selection);
+        const auto& lines = trace.lines;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "removed AgePopup"), 1);
+        EXPECT_LT(trace.at("made AgePopup"), trace.at("removed YPSelectionScreen"));
+        EXPECT_EQ(trace.at("removed AgePopup"), trace.at("removed YPSelectionScreen") + 1) << "it goes with its selection";
+        awaitWelcome();
+    }
+}
+
 TEST_F(PlaceholderFlow, WelcomeButtonsWaitForTheirEntry) {
     root->createWelcome();
     EXPECT_FALSE(runner->tap("BtnPlay")) << "hidden until it pops in";
     step(18);
     ASSERT_TRUE(tapOn("BtnInstruction"));
     EXPECT_EQ(root->GameState, "menu") << "the buttons do nothing while they come in";
-    step(kWelcomeEntry);
+    awaitWelcome();
     ASSERT_TRUE(tapOn("BtnInstruction"));
     EXPECT_EQ(root->GameState, "inst");
     const double sn = Yoppa::S.Sn;
@@ -198,7 +245,7 @@ TEST_F(PlaceholderFlow, ParentsGateOpensOnExactlyTheAskedCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         root->createWelcome();
-        step(kWelcomeEntry);
+        awaitWelcome();
         ASSERT_TRUE(tapOn("BtnParents"));
         ASSERT_EQ(root->GameState, "parentPopup");
         ASSERT_TRUE(root->parentPopup);

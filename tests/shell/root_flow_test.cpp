@@ -30,7 +30,9 @@ protected:
             Yoppa::S.First_Time = state != "agePopup";
             r.createSelection();
             settle();
-            if (state == "agePopup") step(20);
+            if (state == "agePopup") {
+                ASSERT_TRUE(awaitAgeQuestion());
+            }
             if (state == "achievements-over-selection") r.createAchievements();
         } else if (state == "game" || state == "pause" || state == "achievements-over-step") {
             Yoppa::S.PHASE_OF_GAME = "bbb";
