@@ -71,6 +71,7 @@ constexpr WordPicture kWords[] = {
     {"zebra", "🦓"}, {"zenia", "🌼"}, {"zip", ""}, {"zero", "0️⃣"}, {"zucchini", "🥒"},
     {"cat", "🐈"}, {"sheep", "🐑"},
     {"cake", "🎂"}, {"bells", "🔔"},
+    {"pointingHand", "👇"},
     {"robot", "🤖"},
 };
 
