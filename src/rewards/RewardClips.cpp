@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "art/Icons.h"
 #include "art/Palette.h"
@@ -10,6 +11,7 @@
 #include "art/Shapes.h"
 #include "character/HostLookup.h"
 #include "rewards/GiftTable.h"
+#include "rewards/RewardArt.h"
 #include "rewards/RewardScreens.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
@@ -29,12 +31,6 @@ YPRewardScreen* rewardAt(const rt::DisplayObject& from, int depth) {
 }  // namespace rewards
 
 namespace {
-
-rt::Ref<rt::Shape> present(art::Rgb colour, double size) {
-    auto s = rt::make<rt::Shape>();
-    art::drawIcon(s->graphics, art::Icon::Gift, size, colour, art::darker(colour, 0.45));
-    return s;
-}
 
 // The zoom after "zoomAnim": the gift grows to the middle of the stage and fades.
 void poseZoom(rt::DisplayObject& gift, int frame, int from, int to, rt::Point rest) {
@@ -77,42 +73,107 @@ void RewardPimmi::voiceAt(int frame, int id) {
     });
 }
 
+namespace {
+
+using rewards::art_kit::mirrored;
+
+// Pimmi stands on the right and the presented object waits on her left.
+art::PoseSpec towardsObject(P pose) { return mirrored(art::poseSpec(pose)); }
+art::PoseSpec pointing(art::Mouth mouth = art::Mouth::Smile, double arm = 82) {
+    art::PoseSpec s = towardsObject(P::Point);
+    s.mouth = mouth;
+    s.armR = arm;
+    return s;
+}
+// Hugging the gift to her tummy with both arms.
+art::PoseSpec holding(P pose, double lift = -1, art::Mouth mouth = art::Mouth::Grin, double legs = 0) {
+    art::PoseSpec s = art::poseSpec(pose);
+    s.armL = s.armR = -58;
+    if (lift >= 0) s.lift = lift;
+    s.mouth = mouth;
+    if (legs != 0) s.legL = s.legR = legs;
+    return s;
+}
+
+constexpr double kHeld = -100, kOverHead = -290;
+// The gift in her arms: it follows her hop.
+rt::Ref<GiftClip> heldGift() {
+    auto g = rt::make<GiftClip>();
+    g->name = "gift";
+    g->scaleX = g->scaleY = 0.75;
+    g->y = kHeld;
+    return g;
+}
+}  // namespace
+
 PimmiNormalReward::PimmiNormalReward()
     : RewardPimmi(40, {beat(1, P::Normal), beat(12, P::LookLeft), beat(20, P::Blink), beat(24, P::Normal),
                        beat(32, P::LookRight), beat(40, P::Normal)}) {}
 
 PimmiCrackEgg::PimmiCrackEgg()
-    : RewardPimmi(36, {beat(1, P::Normal), beat(4, P::Point), beat(8, P::TalkOpen), beat(14, P::Point),
-                       beat(22, P::TalkOpen), beat(30, P::Point), beat(36, P::Normal)}) {
+    : RewardPimmi(36, {beat(1, P::Normal), beat(4, pointing()), beat(8, pointing(art::Mouth::TalkOpen)),
+                       beat(12, pointing(art::Mouth::TalkClosed)), beat(16, pointing(art::Mouth::TalkOpen)),
+                       // Knock, knock: a little fist taps the air.
+                       beat(22, PoseEdit(P::Happy).arms(150, 60)), beat(25, PoseEdit(P::Happy).arms(150, 95)),
+                       beat(28, PoseEdit(P::Happy).arms(150, 60)), beat(31, pointing()), beat(36, P::Normal)}) {
     voiceAt(8, SC::SOUND_BREAKANEGG);
 }
 
 PimmiCatchFlyingGift::PimmiCatchFlyingGift()
-    : RewardPimmi(36, {beat(1, P::Normal), beat(4, P::Point), beat(8, P::TalkOpen), beat(16, P::Jump),
-                       beat(24, P::Point), beat(36, P::Normal)}) {
+    : RewardPimmi(36, {beat(1, P::Normal), beat(4, pointing(art::Mouth::Smile, 100)),
+                       beat(8, pointing(art::Mouth::TalkOpen, 100)), beat(13, pointing(art::Mouth::TalkClosed, 100)),
+                       // Reaching up to catch it.
+                       beat(18, PoseEdit(P::Jump).arms(150, 175).look(-1, -1)),
+                       beat(24, PoseEdit(P::Happy).arms(120, 165).look(-1, -1)), beat(30, pointing()),
+                       beat(36, P::Normal)}) {
     voiceAt(8, SC::SOUND_UNWRAPGIFT);
 }
 
 PimmiBurstBalloons::PimmiBurstBalloons()
-    : RewardPimmi(36, {beat(1, P::Normal), beat(4, P::Point, 0, 0, -6), beat(8, P::TalkOpen),
-                       beat(18, P::Point), beat(28, P::Happy), beat(36, P::Normal)}) {
+    : RewardPimmi(36, {beat(1, P::Normal), beat(4, pointing(art::Mouth::Smile, 118)),
+                       beat(8, pointing(art::Mouth::TalkOpen, 118)), beat(13, pointing(art::Mouth::TalkClosed, 118)),
+                       // Pop! A clap, then a happy bounce.
+                       beat(18, P::ClapOpen), beat(21, P::Clap), beat(26, P::Happy), beat(31, pointing(art::Mouth::Grin, 118)),
+                       beat(36, P::Normal)}) {
     voiceAt(8, SC::SOUND_BURSTBALLOONTOGETGIFT);
 }
 
 PimmiScratch::PimmiScratch()
-    : RewardPimmi(36, {beat(1, P::Normal), beat(4, P::Point), beat(8, P::TalkOpen), beat(14, P::WaveBack),
-                       beat(20, P::Wave), beat(26, P::WaveBack), beat(36, P::Normal)}) {
+    : RewardPimmi(36, {beat(1, P::Normal), beat(4, pointing()), beat(8, pointing(art::Mouth::TalkOpen)),
+                       // Rubbing the air back and forth.
+                       beat(14, PoseEdit(P::Happy).arms(12, 70).look(-1)), beat(18, PoseEdit(P::Happy).arms(12, 100).look(-1)),
+                       beat(22, PoseEdit(P::Happy).arms(12, 70).look(-1)), beat(26, PoseEdit(P::Happy).arms(12, 100).look(-1)),
+                       beat(30, pointing()), beat(36, P::Normal)}) {
     voiceAt(8, SC::SOUND_SCRATCH);
 }
 
 PimmiGrabGifts::PimmiGrabGifts()
     : RewardPimmi(40, {beat(1, P::Normal), beat(2, P::Happy), beat(8, P::Jump), beat(15, P::Clap),
-                       beat(24, PoseEdit(P::Happy).props(art::Props::Sparkles)), beat(40, P::Normal)}) {
+                       // Hugging the gift to her tummy, swaying.
+                       beat(20, PoseEdit(P::Clap).arms(-58, -58).lift(0).props(art::Props::Sparkles)),
+                       beat(27, PoseEdit(P::Clap).arms(-58, -58).lift(0).lean(-5).tilt(-6).props(art::Props::Sparkles)),
+                       beat(34, PoseEdit(P::Clap).arms(-58, -58).lift(0).lean(5).tilt(6).props(art::Props::Sparkles)),
+                       beat(40, P::Normal)}) {
+    auto g = rt::make<GiftClip>();
+    g->name = "gift";
+    g->scaleX = g->scaleY = 0.55;
+    g->y = -98;
+    gift = g.get();
+    addChild(g);
     addFrameScript(2, [this] {
         static constexpr int kLines[] = {SC::SOUND_DIDYOULIKETHEGIFT, SC::SOUND_KEEPPLAYING, SC::SOUND_ISNTITANICEGIFT};
         const int pick = Yoppa::randomRange(1, 3);
         if (host()) character::playSound(kLines[pick - 1]);
     });
+    poseFrame(1);
+}
+
+void PimmiGrabGifts::poseFrame(int frame) {
+    PimmiPoseClip::poseFrame(frame);
+    if (!gift) return;
+    gift->visible = frame >= 20 && frame < 40;
+    gift->rotation = pimmi().rotation + pimmi().pose().lean;
+    gift->x = pimmi().pose().lean * 2;
 }
 
 PimmiComeOnReward::PimmiComeOnReward()
@@ -133,14 +194,50 @@ PimmiWaitingReward::PimmiWaitingReward()
     });
 }
 
+namespace {
+// Presents Pimmi tosses onto the heap, in her clip's frame (the heap stands left of her).
+constexpr struct { int start; double tx, ty; art::Rgb paper, ribbon; } kTosses[] = {
+    {50, -470, -120, art::palette::green, art::palette::yellow}, {56, -300, -100, art::palette::orange, art::palette::blue},
+    {62, -420, -190, art::palette::sky, art::palette::pink},     {68, -330, -180, art::palette::yellow, art::palette::red},
+    {74, -380, -90, art::palette::violet, art::palette::lime},   {80, -250, -150, art::palette::red, art::palette::yellow},
+};
+constexpr int kTossFrames = 14, kGiftTossStart = 40;
+
+// Where a tossed present flies: from her raised hands in an arc to (tx, ty), spinning.
+void poseToss(rt::DisplayObject& o, int frame, int start, double tx, double ty, double fromY) {
+    const double t = double(frame - start) / kTossFrames;
+    o.visible = t >= 0 && t <= 1;
+    if (!o.visible) return;
+    o.x = tx * t;
+    o.y = fromY + (ty - fromY) * t - 160 * std::sin(M_PI * t);
+    o.rotation = -300 * t;
+}
+}  // namespace
+
 PimmiThrowGift::PimmiThrowGift()
-    : RewardPimmi(95, {beat(1, P::Jump), beat(10, P::Happy), beat(15, P::TalkOpen), beat(40, P::ClapOpen),
-                       beat(60, P::Wave), beat(89, P::Happy), beat(95, P::Normal)},
+    : RewardPimmi(95, {beat(1, holding(P::Jump)), beat(10, holding(P::Happy, 0)), beat(15, holding(P::Happy, 0)),
+                       beat(18, holding(P::Happy, 0, art::Mouth::TalkOpen)),
+                       beat(30, holding(P::Happy, 0, art::Mouth::TalkClosed)),
+                       beat(36, PoseEdit(P::Happy).arms(170, 170).lean(6).mouth(art::Mouth::Grin)),
+                       // The big toss to the left, then one present after another.
+                       beat(kGiftTossStart, PoseEdit(P::Happy).arms(150, 110).lean(-8).look(-1, -1)),
+                       beat(48, PoseEdit(P::Happy).arms(60, 150).lean(-4).look(-1)),
+                       beat(52, PoseEdit(P::Happy).arms(150, 80).lean(-6).look(-1)),
+                       beat(58, PoseEdit(P::Happy).arms(60, 150).lean(-4).look(-1)),
+                       beat(64, PoseEdit(P::Happy).arms(150, 80).lean(-6).look(-1)),
+                       beat(70, PoseEdit(P::Happy).arms(60, 150).lean(-4).look(-1)),
+                       beat(76, PoseEdit(P::Happy).arms(150, 80).lean(-6).look(-1)),
+                       beat(82, PoseEdit(P::Happy).arms(60, 150).lean(-4).look(-1)), beat(89, P::Jump),
+                       beat(95, P::Normal)},
                   false) {
-    auto g = rt::make<GiftClip>();
-    g->name = "gift";
-    g->scaleX = g->scaleY = 0.6;
-    g->y = -200;
+    for (const auto& t : kTosses) {
+        auto s = rt::make<rt::Shape>();
+        rewards::art_kit::drawPresent(s->graphics, 0, 0, 56, t.paper, t.ribbon);
+        s->visible = false;
+        tossed_.push_back(s.get());
+        addChild(s);
+    }
+    auto g = heldGift();
     gift = g.get();
     addChild(g);
     voiceAt(15, SC::SOUND_GRABMOREANDMOREGIFTS);
@@ -149,18 +246,34 @@ PimmiThrowGift::PimmiThrowGift()
         stop();
         if (YPRewardScreen* s = host()) s->addGifts();
     });
-    // The gift flies off to the heap on the left.
-    addFrameScript(60, [this] { gift->visible = false; });
-    addFrameScript(2, [this] { gift->visible = true; });
+    poseFrame(1);
+}
+
+void PimmiThrowGift::poseFrame(int frame) {
+    PimmiPoseClip::poseFrame(frame);
+    if (!gift) return;
+    // Held to her tummy, lifted over her head from frame 30, then tossed.
+    const double up = std::clamp((frame - 30) / 6.0, 0.0, 1.0);
+    const double overHead = kHeld + (kOverHead - kHeld) * up - pimmi().pose().lift;
+    if (frame < kGiftTossStart) {
+        gift->visible = true;
+        gift->x = 0;
+        gift->y = overHead;
+        gift->rotation = 0;
+    } else {
+        // Onto the top of the heap, where the shining one will stand.
+        poseToss(*gift, frame, kGiftTossStart, -364, -280, overHead);
+    }
+    for (std::size_t i = 0; i < tossed_.size(); ++i)
+        poseToss(*tossed_[i], frame, kTosses[i].start, kTosses[i].tx, kTosses[i].ty, -230);
 }
 
 PimmiJumpcopy_1308::PimmiJumpcopy_1308()
-    : RewardPimmi(23, {beat(1, P::Normal), beat(2, P::Happy), beat(7, P::Jump, 0, -30), beat(14, P::Jump),
-                       beat(23, P::Happy)}) {
-    auto g = rt::make<GiftClip>();
-    g->name = "gift";
-    g->scaleX = g->scaleY = 0.6;
-    g->y = -200;
+    : RewardPimmi(23, {beat(1, holding(P::Happy)), beat(2, holding(P::Happy)), beat(5, holding(P::Happy, 0)),
+                       beat(7, holding(P::Jump, 6, art::Mouth::Grin, -6)), beat(11, holding(P::Jump, 60)),
+                       beat(16, holding(P::Jump, 50)), beat(21, holding(P::Happy, 0, art::Mouth::Grin, -8)),
+                       beat(23, holding(P::Happy, 0))}) {
+    auto g = heldGift();
     gift = g.get();
     addChild(g);
     addFrameScript(7, [this] {
@@ -171,6 +284,12 @@ PimmiJumpcopy_1308::PimmiJumpcopy_1308()
         if (s->loopCntH1 == 2) character::playSound(SC::SOUND_JUMP2);
     });
     addFrameScript(23, [this] { gotoAndPlay(2); });
+    poseFrame(1);
+}
+
+void PimmiJumpcopy_1308::poseFrame(int frame) {
+    PimmiPoseClip::poseFrame(frame);
+    if (gift) gift->y = kHeld - pimmi().pose().lift;
 }
 
 PimmiJump::PimmiJump() : rt::Clip(kFrames) {
@@ -187,6 +306,79 @@ PimmiJump::PimmiJump() : rt::Clip(kFrames) {
 
 // ---------------------------------------------------------------------------------------------
 // Egg
+
+namespace {
+
+constexpr art::Rgb kShell = 0xFFF6DC, kShellRim = 0xC08A3E, kCrack = 0x6B4424;
+constexpr int kSeamTeeth = 6;
+
+// The egg's halves: the upper dome (rx 75, ry 100) and the lower (rx 75, ry 75) meet at a
+// zigzag seam round y = 0, hidden under a pink zigzag band until the top lifts off.
+std::vector<rt::Point> eggHalf(bool upper) {
+    std::vector<rt::Point> pts;
+    const int n = 28;
+    for (int k = 0; k <= n; ++k) {
+        const double a = M_PI * k / n;
+        pts.push_back({-75 * std::cos(a), (upper ? -100.0 : 75.0) * std::sin(a)});
+    }
+    for (int k = kSeamTeeth; k >= 0; --k) pts.push_back({-75 + k * 150.0 / kSeamTeeth, k % 2 ? -12.0 : 6.0});
+    return pts;
+}
+
+void drawEggHalf(rt::Graphics& g, bool upper, int cracks) {
+    g.clear();
+    const auto pts = eggHalf(upper);
+    g.noLine();
+    g.beginRadialGradient({{0, 0xFFFFFF}, {1, kShell}}, -25, -40, 150, -25, -40);
+    g.drawPolygon(pts);
+    g.endFill();
+    struct Spot { double x, y, r; art::Rgb c; };
+    static constexpr Spot kUpper[] = {{-36, -50, 11, art::palette::sky}, {18, -78, 9, art::palette::green},
+                                      {42, -40, 10, art::palette::yellow}, {-8, -36, 7, art::palette::pink}};
+    static constexpr Spot kLower[] = {{-42, 38, 9, art::palette::sky}, {30, 46, 10, art::palette::green},
+                                      {-4, 58, 7, art::palette::yellow}};
+    g.lineStyle(2, art::darker(art::palette::sky, 0.3), 0.4);
+    for (const Spot& s : upper ? std::span<const Spot>(kUpper) : std::span<const Spot>(kLower)) {
+        g.beginFill(s.c);
+        g.drawCircle(s.x, s.y, s.r);
+        g.endFill();
+    }
+    if (upper) {
+        g.noLine();
+        g.beginFill(0xFFFFFF, 0.75);
+        g.drawEllipse(-52, -78, 16, 28);
+        g.endFill();
+    } else {
+        // The band just under the seam.
+        std::vector<rt::Point> band;
+        for (int k = 0; k <= kSeamTeeth; ++k) band.push_back({-75 + k * 150.0 / kSeamTeeth, k % 2 ? -12.0 : 6.0});
+        for (int k = kSeamTeeth; k >= 0; --k) band.push_back({-72 + k * 144.0 / kSeamTeeth, (k % 2 ? -12.0 : 6.0) + 16});
+        g.lineStyle(2, art::darker(art::palette::pink, 0.35));
+        g.beginFill(art::palette::pink);
+        g.drawPolygon(band);
+        g.endFill();
+    }
+    // The outline round the dome only, so the closed egg shows no seam.
+    g.lineStyle(4, kShellRim);
+    g.moveTo(pts[0].x, pts[0].y);
+    for (int k = 1; k <= 28; ++k) g.lineTo(pts[static_cast<std::size_t>(k)].x, pts[static_cast<std::size_t>(k)].y);
+    if (!upper || cracks == 0) return;
+    // Cracks spreading up from the seam: one after the first tap, a web after the second.
+    static constexpr rt::Point kCracks[][4] = {
+        {{8, -10}, {-2, -32}, {14, -50}, {4, -70}},
+        {{-44, -6}, {-30, -26}, {-48, -44}, {-40, -58}},
+        {{46, -4}, {56, -26}, {40, -44}, {50, -62}},
+        {{14, -50}, {30, -58}, {36, -74}, {30, -86}},
+    };
+    g.lineStyle(4, kCrack);
+    const int lines = cracks == 1 ? 1 : 4;
+    for (int c = 0; c < lines; ++c) {
+        g.moveTo(kCracks[c][0].x, kCracks[c][0].y);
+        for (int k = 1; k < 4; ++k) g.lineTo(kCracks[c][k].x, kCracks[c][k].y);
+    }
+}
+
+}  // namespace
 
 eggecrckdino_1372::eggecrckdino_1372() : rt::Clip(47) {
     mouseChildren = false;
@@ -211,37 +403,19 @@ eggecrckdino_1372::eggecrckdino_1372() : rt::Clip(47) {
 }
 
 void eggecrckdino_1372::poseFrame(int frame) {
-    // Lower half with the zigzag edge, upper half lifting off from frame 10.
-    const int cracks = frame >= 9 ? 3 : frame >= 5 ? 2 : 1;
+    // Whole up to frame 4, cracked at 5, a web of cracks at 9; the top lifts off from 10.
+    const int cracks = frame >= 9 ? 2 : frame >= 5 ? 1 : 0;
+    if (cracks != drawnCracks_) {
+        drawnCracks_ = cracks;
+        drawEggHalf(shell_->graphics, false, 0);
+        drawEggHalf(top_->graphics, true, cracks);
+    }
     const double open = frame < 10 ? 0 : std::min(1.0, (frame - 10) / 8.0);
-    auto drawHalf = [&](rt::Graphics& g, bool upper) {
-        g.clear();
-        g.lineStyle(4, art::darker(art::palette::yellow, 0.5));
-        g.beginFill(0xFFF6DC);
-        std::vector<rt::Point> pts;
-        const int n = 24;
-        // The dome from the left end round to the right end, then the zigzag back.
-        for (int k = 0; k <= n; ++k) {
-            const double a = M_PI * k / n;
-            pts.push_back({-75 * std::cos(a), (upper ? -100.0 : 75.0) * std::sin(a)});
-        }
-        for (int k = 6; k >= 0; --k) pts.push_back({-75 + k * 25.0, k % 2 ? -12.0 : 8.0});
-        g.drawPolygon(pts);
-        g.endFill();
-        if (!upper) return;
-        g.lineStyle(3, art::darker(art::palette::yellow, 0.6));
-        for (int c = 0; c < cracks; ++c) {
-            const double x0 = -40 + c * 40;
-            g.moveTo(x0, -10);
-            g.lineTo(x0 + 10, -30 - 10 * c);
-            g.lineTo(x0 - 4, -48 - 8 * c);
-        }
-    };
-    drawHalf(shell_->graphics, false);
-    drawHalf(top_->graphics, true);
-    top_->y = -120 * open;
-    top_->rotation = -35 * open;
-    top_->alpha = 1 - 0.6 * open;
+    top_->x = -60 * open;
+    top_->y = -110 * open + 40 * open * open;
+    top_->rotation = -60 * open;
+    top_->alpha = frame < 22 ? 1 : std::max(0.0, 1 - (frame - 22) / 8.0);
+    // The gift rises out of the lower shell.
     giftMC->visible = frame >= 12;
     const double rise = frame < 12 ? 0 : std::min(1.0, (frame - 12) / 9.0);
     if (frame < 22) {
@@ -255,6 +429,25 @@ void eggecrckdino_1372::poseFrame(int frame) {
 }
 
 BigEgg::BigEgg() : rt::Clip(2) {
+    // A little wooden stool with a cushion the egg sits on; its legs stand on the floor.
+    auto stand = rt::make<rt::Shape>();
+    auto& g = stand->graphics;
+    g.lineStyle(4, art::darker(art::palette::wood, 0.35));
+    g.beginFill(art::palette::wood);
+    for (double x : {-62.0, 50.0}) g.drawRoundRect(x, 92, 14, 74, 6);
+    g.endFill();
+    g.beginFill(art::lighter(art::palette::wood, 0.2));
+    g.drawEllipse(-85, 84, 170, 28);
+    g.endFill();
+    g.lineStyle(4, art::darker(art::palette::violet, 0.3));
+    g.beginFill(art::lighter(art::palette::violet, 0.25));
+    g.drawEllipse(-92, 52, 184, 44);
+    g.endFill();
+    g.noLine();
+    g.beginFill(art::palette::yellow);
+    for (double x : {-92.0, 92.0}) g.drawCircle(x, 76, 7);
+    g.endFill();
+    addChild(stand);
     auto e = rt::make<eggecrckdino_1372>();
     e->name = "egg2";
     egg2 = e.get();
@@ -267,16 +460,36 @@ BigEgg::BigEgg() : rt::Clip(2) {
 
 namespace {
 
-// Wings that flap on a wrapped present, SOUND_FLAP at frame 2 of every pass.
+constexpr double kWrapSize = 130;
+constexpr art::Rgb kPaper = art::palette::pink, kRibbon = art::palette::yellow;
+
+// Where the paper tears, by how much is gone: 0 none, 1 a corner, 2 half, 3 a last scrap.
+double paperTear(int torn) {
+    static constexpr double kTears[] = {std::numeric_limits<double>::infinity(), 0.3, -0.05, -0.55};
+    return kTears[std::clamp(torn, 0, 3)];
+}
+
+rt::Ref<rt::Shape> wrapping(int torn) {
+    auto s = rt::make<rt::Shape>();
+    rewards::art_kit::drawPresent(s->graphics, 0, 0, kWrapSize, kPaper, kRibbon, paperTear(torn));
+    return s;
+}
+
+// Feathered wings that flap on a wrapped present, SOUND_FLAP at frame 2 of every pass.
 void addWings(rt::Clip& c, int depth) {
     for (int side : {-1, 1}) {
         auto w = rt::make<rt::Shape>();
-        w->graphics.lineStyle(3, art::darker(art::palette::sky, 0.4));
-        w->graphics.beginFill(art::palette::white);
-        w->graphics.drawEllipse(side > 0 ? 0 : -70, -22, 70, 44);
-        w->graphics.endFill();
-        w->x = side * 52;
-        w->y = -20;
+        auto& g = w->graphics;
+        g.lineStyle(3, art::darker(art::palette::sky, 0.35));
+        // Three feathers, the longest on top; the root sits at the box's side.
+        static constexpr double kFeathers[][3] = {{48, 2, 22}, {62, -12, 24}, {78, -28, 26}};
+        for (const auto& f : kFeathers) {
+            g.beginFill(f[0] > 70 ? art::palette::white : art::lighter(art::palette::sky, 0.75));
+            g.drawEllipse(side > 0 ? -6 : 6 - f[0], f[1], f[0], f[2]);
+            g.endFill();
+        }
+        w->x = side * 50;
+        w->y = -10;
         c.addChild(w);
     }
     c.addFrameScript(2, [&c, depth] {
@@ -284,9 +497,11 @@ void addWings(rt::Clip& c, int depth) {
     });
 }
 
-void flapWings(rt::Container& c, int frame) {
+// Wings beat and the present bobs in the air with them.
+void flapWings(rt::Clip& c, int frame) {
     for (int i = 0; i < 2 && i < c.numChildren(); ++i)
-        c.getChildAt(i)->rotation = (i == 0 ? 1 : -1) * 25 * std::sin(frame * M_PI / 4);
+        c.getChildAt(i)->rotation = (i == 0 ? 1 : -1) * 28 * std::sin(frame * M_PI / 4);
+    c.y = -8 * std::sin(frame * M_PI / 4 + 0.8);
 }
 
 // The outer paper: a full present with wings.
@@ -295,20 +510,26 @@ public:
     gift3fdf_1322() : rt::Clip(8) {
         mouseChildren = false;
         addWings(*this, 2);
-        addChild(present(art::palette::pink, 130));
+        addChild(wrapping(0));
     }
 
 protected:
     void poseFrame(int frame) override { flapWings(*this, frame); }
 };
 
-// A strip of paper tearing off.
+// A scrap of paper tearing off and fluttering down.
 class jkjk9_1328 : public rt::Clip {
 public:
     jkjk9_1328() : rt::Clip(8) {
         auto s = rt::make<rt::Shape>();
-        s->graphics.beginFill(art::palette::pink);
-        s->graphics.drawPolygon({{-40, -10}, {40, -20}, {30, 10}, {-30, 14}});
+        s->graphics.lineStyle(2, art::darker(kPaper, 0.45));
+        s->graphics.beginFill(kPaper);
+        s->graphics.drawPolygon({{-34, -16}, {-10, -22}, {6, -14}, {30, -20}, {26, 8}, {4, 14}, {-12, 6}, {-30, 14}});
+        s->graphics.endFill();
+        s->graphics.noLine();
+        s->graphics.beginFill(art::lighter(kPaper, 0.55));
+        s->graphics.drawCircle(-14, -4, 5);
+        s->graphics.drawCircle(14, -2, 5);
         s->graphics.endFill();
         strip_ = s.get();
         addChild(s);
@@ -316,13 +537,14 @@ public:
             if (rewards::rewardAt(*this, 4)) character::playSound(SC::SOUND_PAPERTEAR);
         });
         addFrameScript(8, [this] { stop(); });
+        poseFrame(1);
     }
 
 protected:
     void poseFrame(int frame) override {
-        strip_->x = -12.0 * frame;
-        strip_->y = 10.0 * frame;
-        strip_->rotation = -12.0 * frame;
+        strip_->x = 40 + 10.0 * frame;
+        strip_->y = -40 + 14.0 * frame;
+        strip_->rotation = 20.0 * frame;
         strip_->alpha = 1 - frame / 9.0;
     }
 
@@ -330,29 +552,27 @@ private:
     rt::Shape* strip_;
 };
 
-// The gift in the torn paper with the falling strip.
+// The gift in the torn paper with the falling scrap.
 class flyingGift3Clip : public rt::Container {
 public:
-    explicit flyingGift3Clip(double coverAlpha) {
+    explicit flyingGift3Clip(int torn) {
         auto g = rt::make<GiftClip>();
         g->name = "giftMC";
         addChild(g);
-        auto cover = present(art::palette::pink, 130);
-        cover->alpha = coverAlpha;
-        addChild(cover);
+        addChild(wrapping(torn));
         auto tear = rt::make<jkjk9_1328>();
         tear->name = "tear";
         addChild(tear);
     }
 };
 
-// Frames 2 and 3: the paper half gone.
+// Frames 2 and 3: the paper partly gone.
 class gift3copy_1326 : public rt::Clip {
 public:
-    explicit gift3copy_1326(double coverAlpha) : rt::Clip(8) {
+    explicit gift3copy_1326(int torn) : rt::Clip(8) {
         mouseChildren = false;
         addWings(*this, 2);
-        auto inner = rt::make<flyingGift3Clip>(coverAlpha);
+        auto inner = rt::make<flyingGift3Clip>(torn);
         inner->name = "flyingGift3";
         addChild(inner);
     }
@@ -361,7 +581,7 @@ protected:
     void poseFrame(int frame) override { flapWings(*this, frame); }
 };
 
-// Frame 4: the last paper tears away.
+// Frame 4: the last scrap of paper tears away and the wings drop off.
 class gift3copy5_1334 : public rt::Clip {
 public:
     gift3copy5_1334() : rt::Clip(10) {
@@ -369,7 +589,7 @@ public:
         auto g = rt::make<GiftClip>();
         g->name = "giftMC";
         addChild(g);
-        auto cover = present(art::palette::pink, 130);
+        auto cover = wrapping(3);
         cover_ = cover.get();
         addChild(cover);
         addFrameScript(2, [this] {
@@ -379,12 +599,15 @@ public:
             stop();
             if (rewards::rewardAt(*this, 2)) character::playSound(SC::SOUND_GETGIFT);
         });
+        poseFrame(1);
     }
 
 protected:
     void poseFrame(int frame) override {
-        cover_->alpha = 0.3 * (1 - frame / 10.0);
-        cover_->y = 8.0 * frame;
+        cover_->alpha = 1 - frame / 10.0;
+        cover_->x = -6.0 * frame;
+        cover_->y = 12.0 * frame;
+        cover_->rotation = -6.0 * frame;
     }
 
 private:
@@ -399,8 +622,8 @@ FlyingGift::FlyingGift() : rt::Clip(30) {
         return o;
     };
     place(1, 1, [named] { return named(rt::make<gift3fdf_1322>()); });
-    place(2, 2, [named] { return named(rt::make<gift3copy_1326>(0.6)); });
-    place(3, 3, [named] { return named(rt::make<gift3copy_1326>(0.3)); });
+    place(2, 2, [named] { return named(rt::make<gift3copy_1326>(1)); });
+    place(3, 3, [named] { return named(rt::make<gift3copy_1326>(2)); });
     place(4, 4, [named] { return named(rt::make<gift3copy5_1334>()); });
     auto g = rt::make<GiftClip>();
     g->name = "giftMC";
@@ -437,7 +660,7 @@ public:
 
 protected:
     void poseFrame(int frame) override {
-        pop_->visible = frame >= 2;
+        pop_->visible = frame >= 2 && frame < 8;
         pop_->scaleX = pop_->scaleY = 0.4 + 0.12 * frame;
         pop_->alpha = 1 - frame / 10.0;
     }
@@ -500,37 +723,98 @@ void BalloonReward::poseFrame(int frame) {
     // Rises from below the floor to its place, then pops at frame 21.
     const double t = std::min(1.0, (frame - 1) / 19.0);
     const double lift = 420 * (1 - t) * (1 - t);
-    balloon2->y = lift - 130;
-    getChildByName("balloon2MC")->y = lift - 130;
+    balloon2->y = lift - 240;
+    getChildByName("balloon2MC")->y = lift - 240;
     balloon2->visible = frame <= 20;
     blast->y = balloon2->y;
     if (frame <= 21) {
         giftMC->x = 0;
-        giftMC->y = lift + 60 + (frame == 21 ? 30 : 0);
+        giftMC->y = lift - 50 + (frame == 21 ? 20 : 0);
         giftMC->scaleX = giftMC->scaleY = 0.8;
         giftMC->alpha = 1;
     } else {
-        poseZoom(*giftMC, frame, 22, 47, {0, 60});
+        poseZoom(*giftMC, frame, 22, 47, {0, -30});
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Thrown gifts
 
+namespace {
+
+// Rays that turn slowly behind the child's present, with twinkles round it.
+class Shine : public rt::Clip {
+public:
+    Shine() : rt::Clip(48) {
+        mouseChildren = false;
+        auto glow = rt::make<rt::Shape>();
+        glow->graphics.noLine();
+        glow->graphics.beginRadialGradient({{0, art::palette::sunGlow, 0.95}, {1, art::palette::sunGlow, 0}}, 0, 0, 95, 0, 0);
+        glow->graphics.drawCircle(0, 0, 95);
+        glow->graphics.endFill();
+        addChild(glow);
+        auto rays = rt::make<rt::Shape>();
+        rays->graphics.noLine();
+        rays->graphics.beginFill(art::palette::gold, 0.45);
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * M_PI / 6, w = 0.13;
+            rays->graphics.drawPolygon({{0, 0}, {100 * std::cos(a - w), 100 * std::sin(a - w)},
+                                        {100 * std::cos(a + w), 100 * std::sin(a + w)}});
+        }
+        rays->graphics.endFill();
+        rays_ = rays.get();
+        addChild(rays);
+        static constexpr rt::Point kTwinkles[] = {{-72, -50}, {70, -62}, {-60, 58}, {78, 40}};
+        for (const auto& p : kTwinkles) {
+            auto s = art::sparkle(13, art::palette::white);
+            s->x = p.x;
+            s->y = p.y;
+            addChild(s);
+        }
+        poseFrame(1);
+    }
+
+protected:
+    void poseFrame(int frame) override {
+        rays_->rotation = frame * 7.5 / 4;
+        for (int i = 2; i < numChildren(); ++i) {
+            auto* s = getChildAt(i);
+            const double t = std::sin((frame + i * 12) * M_PI / 24);
+            s->alpha = 0.35 + 0.65 * std::abs(t);
+            s->scaleX = s->scaleY = 0.6 + 0.5 * std::abs(t);
+        }
+    }
+
+private:
+    rt::Shape* rays_ = nullptr;
+};
+
+}  // namespace
+
 ThrowGifts::ThrowGifts() : rt::Clip(26) {
     addLabel(2, "zoomAnim");
-    static constexpr struct { double x, y, size; art::Rgb colour; } kHeap[] = {
-        {-150, 60, 90, art::palette::green}, {150, 70, 100, art::palette::orange}, {-90, -70, 80, art::palette::sky},
-        {110, -80, 86, art::palette::yellow}, {0, 110, 96, art::palette::pink}, {-190, -20, 70, art::palette::red},
+    // The heap on the floor, back rows first; the child's present shines on top at (0, 0).
+    static constexpr struct { double x, y, size, turn; art::Rgb paper, ribbon; } kHeap[] = {
+        {-104, 62, 76, -6, art::palette::red, art::palette::yellow},
+        {100, 64, 78, 5, art::palette::yellow, art::palette::red},
+        {0, 76, 72, 0, art::palette::pink, art::palette::green},
+        {-196, 128, 62, -8, art::palette::lime, art::palette::violet},
+        {-146, 118, 84, 3, art::palette::green, art::palette::yellow},
+        {-54, 122, 86, -3, art::palette::orange, art::palette::blue},
+        {42, 120, 84, 4, art::palette::sky, art::palette::pink},
+        {134, 118, 82, -4, art::palette::violet, art::palette::lime},
+        {206, 130, 58, 7, art::palette::teal, art::palette::orange},
     };
     for (const auto& p : kHeap) {
-        auto g = present(p.colour, p.size);
+        auto g = rt::make<rt::Shape>();
+        rewards::art_kit::drawPresent(g->graphics, 0, 0, p.size, p.paper, p.ribbon);
         g->x = p.x;
         g->y = p.y;
+        g->rotation = p.turn;
         addChild(g);
     }
-    auto glow = art::sparkle(70);
-    addChild(glow);
+    auto shine = rt::make<Shine>();
+    addChild(shine);
     auto u = rt::make<GiftClip>();
     u->name = "userGift";
     u->buttonMode = true;
@@ -540,8 +824,13 @@ ThrowGifts::ThrowGifts() : rt::Clip(26) {
     addFrameScript(26, [this] { stop(); });
 }
 
+namespace {
+// What surrounds a zooming gift fades out over the zoom's first frames.
+double fadeForZoom(int frame) { return std::max(0.0, 1 - (frame - 1) / 6.0); }
+}  // namespace
+
 void ThrowGifts::poseFrame(int frame) {
-    for (int i = 0; i + 1 < numChildren(); ++i) getChildAt(i)->alpha = frame == 1 ? 1 : 0;
+    for (int i = 0; i + 1 < numChildren(); ++i) getChildAt(i)->alpha = fadeForZoom(frame);
     poseZoom(*userGift, frame, 2, 26, {0, 0});
 }
 
@@ -549,6 +838,16 @@ void ThrowGifts::poseFrame(int frame) {
 // Scratch card
 
 namespace {
+
+constexpr int kCoatCols = 11, kCoatRows = 8;
+constexpr double kCell = 20, kCoatLeft = -110, kCoatTop = -80;
+
+// When cell (c, r) of the coat rubs away: a zigzag scrub in bands of two rows, from the top.
+int rubOrder(int c, int r) {
+    const int band = r / 2;
+    const int along = band % 2 ? kCoatCols - 1 - c : c;
+    return std::max(0, band * kCoatCols * 2 + along * 2 + r % 2 + ((c * 7 + r * 3) % 3) - 1);
+}
 
 // The silver coat: each frame rubs a little more away.
 class ScratchLayer : public rt::Clip {
@@ -569,26 +868,67 @@ protected:
         g.clear();
         if (frame >= GiftCard::kScratchFrames) {
             g.beginFill(0xFFFFFF, 0.01);  // still takes the press
-            g.drawRoundRect(-110, -80, 220, 160, 30);
+            g.drawRoundRect(kCoatLeft, kCoatTop, -2 * kCoatLeft, -2 * kCoatTop, 30);
             g.endFill();
             return;
         }
-        // Bands of coat fall away one by one, from the top.
-        const int bands = 14;
-        const int gone = frame - 1;
-        for (int b = 0; b < bands; ++b) {
-            if (b < gone) continue;
-            const double y = -80 + b * (160.0 / bands);
-            g.beginFill(b % 2 ? 0xC9CED6 : 0xB5BCC7);
-            g.drawRect(-110, y, 220, 160.0 / bands + 0.5);
-            g.endFill();
+        const int total = kCoatCols * kCoatRows;
+        const int gone = (frame - 1) * total / (GiftCard::kWonFrame - 1);
+        auto kept = [&](int c, int r) {
+            return c >= 0 && r >= 0 && c < kCoatCols && r < kCoatRows && rubOrder(c, r) >= gone;
+        };
+        const double w = -2 * kCoatLeft, h = -2 * kCoatTop;
+        // A press anywhere on the card keeps scratching, also where the coat is gone.
+        g.noLine();
+        g.beginFill(0xFFFFFF, 0.01);
+        g.drawRect(kCoatLeft, kCoatTop, w, h);
+        g.endFill();
+        // One fill per piece: pieces overlap, and overlaps within one fill would cancel out.
+        auto silver = [&] {
+            g.beginLinearGradient({{0, 0xE4E8EE}, {0.5, 0xB3BAC6}, {1, 0xD5DAE2}}, kCoatLeft, kCoatTop, -kCoatLeft,
+                                  -kCoatTop);
+        };
+        for (int r = 0; r < kCoatRows; ++r)
+            for (int c = 0; c < kCoatCols;) {
+                if (!kept(c, r)) {
+                    ++c;
+                    continue;
+                }
+                int end = c;
+                while (end < kCoatCols && kept(end, r)) ++end;
+                silver();
+                g.drawRect(kCoatLeft + c * kCell, kCoatTop + r * kCell - 0.5, (end - c) * kCell, kCell + 1);
+                g.endFill();
+                c = end;
+            }
+        // A ragged rim round the rubbed part.
+        for (int r = 0; r < kCoatRows; ++r)
+            for (int c = 0; c < kCoatCols; ++c) {
+                if (!kept(c, r) || gone == 0) continue;
+                if (kept(c - 1, r) && kept(c + 1, r) && kept(c, r - 1) && kept(c, r + 1)) continue;
+                silver();
+                g.drawCircle(kCoatLeft + (c + 0.5) * kCell, kCoatTop + (r + 0.5) * kCell, kCell * 0.62);
+                g.endFill();
+            }
+        // Scratch-card hatching and glints on what is left.
+        g.lineStyle(2, 0x9AA2AF, 0.6);
+        for (int r = 0; r < kCoatRows; ++r)
+            for (int c = (r % 2); c < kCoatCols; c += 2) {
+                if (!kept(c, r)) continue;
+                const double x = kCoatLeft + c * kCell, y = kCoatTop + r * kCell;
+                g.moveTo(x + 5, y + 14);
+                g.lineTo(x + 14, y + 5);
+            }
+        if (gone == 0) {
+            g.lineStyle(4, 0x8C94A2);
+            g.drawRoundRect(kCoatLeft, kCoatTop, w, h, 22);
         }
-        g.lineStyle(2, 0xE8ECF2);
-        for (int b = gone; b < bands; b += 3) {
-            const double y = -74 + b * (160.0 / bands);
-            g.moveTo(-90, y);
-            g.lineTo(90, y + 4);
-        }
+        g.noLine();
+        static constexpr int kGlints[][2] = {{2, 1}, {8, 2}, {5, 5}, {1, 6}, {9, 6}};
+        for (const auto& p : kGlints)
+            if (kept(p[0], p[1]))
+                art::drawSparkle(g, kCoatLeft + (p[0] + 0.5) * kCell, kCoatTop + (p[1] + 0.5) * kCell, 11,
+                                 art::palette::white);
     }
 
 private:
@@ -600,7 +940,9 @@ private:
 GiftCard::GiftCard() : rt::Clip(26) {
     addLabel(2, "zoomAnim");
     auto card = rt::make<rt::Shape>();
-    art::drawCard(card->graphics, art::palette::blue, 260, 200);
+    art::drawCard(card->graphics, art::palette::magenta, 260, 200);
+    for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0}) art::drawStar(card->graphics, sx * 117, sy * 88, 11);
     addChild(card);
     auto back = rt::make<rt::Clip>(2);
     back->name = "backCover";
@@ -620,7 +962,7 @@ GiftCard::GiftCard() : rt::Clip(26) {
 }
 
 void GiftCard::poseFrame(int frame) {
-    getChildAt(0)->alpha = frame == 1 ? 1 : 0;
+    getChildAt(0)->alpha = fadeForZoom(frame);
     poseZoom(*giftMC, frame, 2, 26, {0, 0});
 }
 

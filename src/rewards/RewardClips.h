@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "character/PimmiPoseClip.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
@@ -44,6 +46,10 @@ class PimmiGrabGifts : public RewardPimmi {
 public:
     static constexpr int kZoomFrame = 15;
     PimmiGrabGifts();
+    GiftClip* gift = nullptr;  // hugged once the gift has zoomed up
+
+protected:
+    void poseFrame(int frame) override;
 };
 class PimmiComeOnReward : public RewardPimmi { public: PimmiComeOnReward(); };
 class PimmiWaitingReward : public RewardPimmi {
@@ -55,12 +61,21 @@ class PimmiThrowGift : public RewardPimmi {
 public:
     PimmiThrowGift();
     GiftClip* gift = nullptr;
+
+protected:
+    void poseFrame(int frame) override;
+
+private:
+    std::vector<rt::Shape*> tossed_;  // the presents tossed onto the heap after the gift
 };
 // Pimmi's jumping body inside PimmiJump, holding the gift over her head.
 class PimmiJumpcopy_1308 : public RewardPimmi {
 public:
     PimmiJumpcopy_1308();
     GiftClip* gift = nullptr;
+
+protected:
+    void poseFrame(int frame) override;
 };
 class PimmiJump : public rt::Clip {
 public:
@@ -84,6 +99,7 @@ protected:
 private:
     rt::Shape* shell_ = nullptr;
     rt::Shape* top_ = nullptr;
+    int drawnCracks_ = -1;
 };
 class BigEgg : public rt::Clip {
 public:

@@ -55,20 +55,28 @@ YPRewardScreen::YPRewardScreen()
     stop();
     canPick = false;
     addChild(art::background(art::Scene::Room));
-    // Party balloons along the wall.
-    const art::Rgb colours[] = {art::palette::red, art::palette::yellow, art::palette::green, art::palette::sky,
-                                art::palette::pink, art::palette::orange};
-    for (int i = 0; i < 6; ++i) {
-        auto b = art::balloon(colours[i], 46);
-        b->x = 90 + i * 130 + (i % 2) * 20;
-        b->y = 70 + (i % 2) * 24;
-        addChild(b);
-    }
+    // Two bunches of party balloons tied down by the walls.
+    struct Bunch { double knotX, knotY; art::Rgb colours[3]; };
+    const Bunch bunches[] = {{110, 330, {art::palette::red, art::palette::yellow, art::palette::sky}},
+                             {774, 252, {art::palette::pink, art::palette::green, art::palette::orange}}};
+    for (const Bunch& bunch : bunches)
+        for (int i = 0; i < 3; ++i) {
+            // Each balloon hangs in a holder whose origin is the knot, tipped out a little.
+            auto holder = rt::make<rt::Container>();
+            holder->x = bunch.knotX;
+            holder->y = bunch.knotY;
+            holder->rotation = (i - 1) * 16;
+            auto b = art::balloon(bunch.colours[i], 62);
+            b->y = -62 * 1.35;
+            holder->addChild(b);
+            addChild(holder);
+        }
     auto fx = rt::make<Symbol175_1368>();
     fx->name = "effects";
     effects = fx;
     addChild(fx);
-    initPimmiHolder();
+    // Off the right edge until the entry slide brings her in.
+    initPimmiHolder().x = kEntryFromX;
     addCorner();
 }
 
@@ -271,6 +279,7 @@ void YPRewardScreen::onTweenFinishA() {
             balloon->x = kBalloonAt.x;
             balloon->y = kBalloonAt.y;
             addChild(balloon);
+            balloon->giftMC->gotoAndStop(giftLabel());  // the child's gift rides up on the string
             balloon->gotoAndPlay(2);
             showPrompt("pimmiBurstBalloons");
             currentMC = rt::Ref<rt::Clip>(balloon);
@@ -499,6 +508,7 @@ void YPRewardScreen::won() {
 }
 
 void YPRewardScreen::startGrab() {
+    static_cast<PimmiGrabGifts*>(pimmi("pimmiGrabGifts"))->gift->gotoAndStop(giftLabel());
     showPimmi("pimmiGrabGifts");
     Yoppa::S.currentPim = rt::Ref<rt::Clip>(pimmi("pimmiGrabGifts"));
 }
