@@ -172,6 +172,8 @@ constexpr double F = toys::kSceneFeet;
 const PoseEdit kBite = PoseEdit(P::Normal).arms(-128, 12).mouth(art::Mouth::Oh).eyes(art::Eyes::Happy);
 const PoseEdit kChew = PoseEdit(P::Normal).arms(-100, 12).mouth(art::Mouth::TalkClosed).eyes(art::Eyes::Happy);
 const PoseEdit kHoldUp = PoseEdit(P::Happy).arms(110, 20);
+// Pimmi on the rocking horse sits this much above the ground, so that its rockers show.
+constexpr double kOnHorse = 66;
 
 }  // namespace
 
@@ -200,7 +202,7 @@ PimmiPhoneActivity::PimmiPhoneActivity()
 
 PimmiRockerActivity::PimmiRockerActivity()
     : ToyPimmi("PimmiRockerActivity",
-               onFeet(F, {beat(1, PoseEdit(P::Happy).arms(-30, -30).legs(38, 38), 0, 0, -7),
+               onFeet(F - kOnHorse, {beat(1, PoseEdit(P::Happy).arms(-30, -30).legs(38, 38), 0, 0, -7),
                           beat(13, PoseEdit(P::Happy).arms(-24, -24).legs(44, 44).mouth(art::Mouth::Grin), 0, 0, 7),
                           beat(24, PoseEdit(P::Happy).arms(-30, -30).legs(38, 38), 0, 0, -7)}),
                {"rockingHorse", 240, Hold::Behind, -6, -44}) {}
@@ -359,7 +361,7 @@ void PimmiNormalActivity::poseFrame(int frame) {
 }
 
 PimmiRockerNormal::PimmiRockerNormal()
-    : ToyPimmi(40, onFeet(F, {beat(1, PoseEdit(P::Happy).arms(-30, -30).legs(38, 38), 0, 0, -2),
+    : ToyPimmi(40, onFeet(F - kOnHorse, {beat(1, PoseEdit(P::Happy).arms(-30, -30).legs(38, 38), 0, 0, -2),
                               beat(20, PoseEdit(P::Normal).arms(-30, -30).legs(38, 38), 0, 0, 2),
                               beat(24, PoseEdit(P::Blink).arms(-30, -30).legs(38, 38), 0, 0, 2),
                               beat(26, PoseEdit(P::Normal).arms(-30, -30).legs(38, 38), 0, 0, 2),
