@@ -182,9 +182,23 @@ PimmiComeOnReward::PimmiComeOnReward()
     voiceAt(4, SC::SOUND_PIMMICOMEON);
 }
 
+namespace {
+// Arms folded, tapping a foot quickly and looking about.
+character::Performance waitingBeats() {
+    character::Performance beats{beat(1, P::Normal)};
+    for (int f = 2; f < PimmiWaitingReward::kFrames; f += 3) {
+        const bool tap = (f / 3) % 2 == 0;
+        const double look = f < 14 ? -0.7 : 0.7;
+        beats.push_back(beat(f, tap ? PoseEdit(P::WaitingTap).legs(28, 0).tilt(5).look(look, -0.4)
+                                    : PoseEdit(P::Waiting).look(look, -0.4)));
+    }
+    beats.push_back(beat(PimmiWaitingReward::kFrames, P::Waiting));
+    return beats;
+}
+}  // namespace
+
 PimmiWaitingReward::PimmiWaitingReward()
-    : RewardPimmi(kFrames, {beat(1, P::Normal), beat(2, P::Waiting), beat(8, P::WaitingTap),
-                            beat(14, P::Waiting), beat(20, P::WaitingTap), beat(28, P::Waiting)}) {
+    : RewardPimmi(kFrames, waitingBeats()) {
     voiceAt(2, SC::SOUND_PIMMIWAITING);
     addFrameScript(kFrames, [this] {
         if (YPRewardScreen* s = host()) {
