@@ -285,11 +285,40 @@ void paintPot(Pen& p, Rgb colour) {
     p.shine(26, 70, 5, 30);
 }
 
+
+// A baby's rattle: a round head with a band of dots, a handle with a ring at its end.
+void rattle(Pen& p) {
+    p.rect(palette::sky, 44, 50, 12, 36, 6);
+    p.circle(palette::yellow, 50, 90, 7);
+    p.circle(0xFFF4D6, 50, 90, 3, 1);
+    p.circle(palette::pink, 50, 34, 27);
+    p.shape(palette::magenta, {{24, 30}, {50, 26}, {76, 30}, {76, 40}, {50, 44}, {24, 40}}, 1.5);
+    for (int i = 0; i < 5; ++i) p.dot(palette::yellow, 30 + i * 10, 35, 2.6);
+    p.shine(38, 20, 12, 7);
+    // Two little motion marks: it is being shaken.
+    p.line(palette::ink, 2, {{10, 20}, {16, 26}});
+    p.line(palette::ink, 2, {{90, 20}, {84, 26}});
+}
+
+// Cotton candy: a pink cloud of sugar on a paper stick.
+void cottonCandy(Pen& p) {
+    p.polygon(0xF4F0E6, {{47, 56}, {53, 56}, {54, 96}, {46, 96}}, 1.4);
+    p.line(palette::sky, 2, {{47, 70}, {53, 66}});
+    p.line(palette::sky, 2, {{47, 82}, {53, 78}});
+    p.shape(palette::pink, {{50, 6}, {68, 10}, {82, 24}, {80, 44}, {66, 60}, {50, 64}, {32, 60}, {18, 44},
+                            {18, 24}, {32, 10}});
+    p.circle(0xFFB8DA, 36, 28, 12, 1.2);
+    p.circle(0xFFB8DA, 62, 24, 11, 1.2);
+    p.circle(0xFFB8DA, 56, 46, 12, 1.2);
+    p.shine(34, 22, 10, 6);
+}
+
 }  // namespace
 
 bool hasDrawing(std::string_view word) {
     for (std::string_view w : {"fig", "iron", "igloo", "kiwibird", "numbat", "ostrich", "quail", "raspberry",
-                               "unicycle", "vulture", "xylophone", "zip", "green", "violet"})
+                               "unicycle", "vulture", "xylophone", "zip", "green", "violet", "giftRattle",
+                               "giftCottonCandy"})
         if (w == word) return true;
     return false;
 }
@@ -311,6 +340,8 @@ bool drawObject(Graphics& g, std::string_view word, double size) {
     else if (word == "zip") zip(p);
     else if (word == "green") paintPot(p, palette::green);
     else if (word == "violet") paintPot(p, palette::violet);
+    else if (word == "giftRattle") rattle(p);
+    else if (word == "giftCottonCandy") cottonCandy(p);
     return true;
 }
 

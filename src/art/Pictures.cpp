@@ -72,6 +72,7 @@ constexpr WordPicture kWords[] = {
     {"cat", "🐈"}, {"sheep", "🐑"},
     {"cake", "🎂"}, {"bells", "🔔"},
     {"pointingHand", "👇"},
+    {"robot", "🤖"},
 };
 
 constexpr const char* kEmojiFamily = "Noto Color Emoji";

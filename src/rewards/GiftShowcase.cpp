@@ -1,129 +1,274 @@
 #include "rewards/GiftShowcase.h"
 
-#include "art/Buttons.h"
-#include "art/Character.h"
-#include "art/Letters.h"
-#include "art/Pictures.h"
-#include "art/Shapes.h"
-#include "progress/GameData.h"
-#include "rewards/GiftTable.h"
-#include "runtime/display/Shape.h"
-#include "shell/Yoppa.h"
-#include "sound/YPSoundController.h"
+#include <cstddef>
 
-using SC = YPSoundController;
+#include "art/Backgrounds.h"
+#include "art/Buttons.h"
+#include "art/Paint.h"
+#include "art/Palette.h"
+#include "menus/touchlist/controls/TouchList2.h"
+#include "rewards/GiftTable.h"
+#include "rewards/RewardClips.h"
+#include "rewards/Sparkle.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Text.h"
+#include "runtime/events/PointerEvent.h"
+#include "runtime/time/Easing.h"
+#include "shell/Yoppa.h"
+#include "sound/SoundIds.h"
+#include "sound/Sounds.h"
+
+using SC = SoundIds;
 
 namespace {
 
-// Gifts sit where the letters sit on the selection.
-rt::Point giftSlot(int letter) {
-    const int row = letter / 7, col = letter % 7;
-    const int inRow = row < 3 ? 7 : gifts::kCount - 21;
-    return {400 + (col - (inRow - 1) / 2.0) * 100, 140 + row * 92.0};
+// Where the showcase stands; its children are laid out in stage coordinates less this.
+constexpr rt::Point kAt{408.2, -321.75};
+constexpr rt::Point kListAt{0, 8};
+constexpr rt::Point kBackAt{52, 46};
+constexpr double kPictureSize = 168;
+constexpr double kSparkleScale = 3;
+
+// The shelf in the list's coordinates.
+constexpr double kTopBoard = 50, kBottomBoard = 352, kBoard = 26, kPost = 16;
+
+void placeOnStage(rt::DisplayObject& o, rt::Point p) {
+    o.x = p.x - kAt.x;
+    o.y = p.y - kAt.y;
 }
 
-rt::Ref<rt::Container> giftButton(int letter, bool won) {
-    const art::Rgb colour = won ? art::kRainbow[letter % art::kRainbow.size()] : art::palette::grey;
-    auto b = rt::make<rt::Container>();
-    b->name = "giftMC" + std::to_string(letter + 1);
-    b->mouseChildren = false;
-    b->buttonMode = true;
-    auto plate = rt::make<rt::Shape>();
-    art::drawButtonPlate(plate->graphics, colour, 84, 84, 26);
-    b->addChild(plate);
-    auto icon = rt::make<rt::Shape>();
-    art::drawIcon(icon->graphics, art::Icon::Gift, 44, art::palette::white, art::darker(colour, 0.45));
-    icon->y = -8;
-    b->addChild(icon);
-    auto label = rt::make<rt::Text>(std::string(1, char('A' + letter)), 20, art::palette::white);
-    label->bold = true;
-    label->align = rt::TextAlign::Center;
-    label->outlineWidth = 2.5;
-    label->outlineColor = art::palette::ink;
-    label->restyle();
-    label->y = 14;
-    b->addChild(label);
-    b->alpha = won ? 1 : 0.3;
-    return b;
+double giftX(int index) { return ScrollMC2::kFirstX + index * ScrollMC2::kPitch; }
+
+void plank(rt::Graphics& g, double x, double y, double w, double h) {
+    art::outlineFor(g, art::palette::wood, 2.5);
+    art::verticalFill(g, art::lighter(art::palette::wood, 0.25), art::darker(art::palette::wood, 0.15), y, y + h);
+    g.drawRoundRect(x, y, w, h, 8);
+    g.endFill();
+    g.noLine();
+    g.beginFill(art::palette::white, 0.25);
+    g.drawRoundRect(x + 6, y + 4, w - 12, 4, 2);
+    g.endFill();
 }
 
 }  // namespace
 
-GiftShowcase::GiftShowcase() : PlaceholderScreen({408.2, -321.75}) {
-    name = "achievements";
-    addBackground(art::Scene::Room);
-    addTitle("My gifts");
-    addRoundButton("BtnBack", art::Icon::Back, 56, 56, art::palette::orange, 80);
+ShelfGift::ShelfGift(int gift) {
+    name = "giftMC" + std::to_string(gift);
+    mouseChildren = false;
+    buttonMode = true;
+    // The whole cubby takes the press, not only the toy's pixels.
+    auto hit = rt::make<rt::Shape>();
+    hit->graphics.beginFill(art::palette::white, 0);
+    hit->graphics.drawRect(-ScrollMC2::kPitch / 2 + kPost, kTopBoard + kBoard - ScrollMC2::kGiftY,
+                           ScrollMC2::kPitch - 2 * kPost, kBottomBoard + kBoard - kTopBoard - kBoard);
+    hit->graphics.endFill();
+    addChild(hit);
+    // A soft shadow for the toy to stand on.
+    auto shadow = rt::make<rt::Shape>();
+    shadow->graphics.beginFill(art::palette::shadow, 0.22);
+    shadow->graphics.drawEllipse(-72, kBottomBoard - ScrollMC2::kGiftY - 26, 144, 24);
+    shadow->graphics.endFill();
+    addChild(shadow);
+    auto pic = rt::make<GiftClip>(kPictureSize);
+    pic->name = "gift";
+    pic->gotoAndStop(gifts::label(gift));
+    pic->y = 22;
+    picture = pic.get();
+    addChild(pic);
+    // The letter's plate on the front of the shelf board.
+    const art::Rgb colour = art::letterColour(gift - 1);
+    auto plate = rt::make<rt::Shape>();
+    art::drawButtonPlate(plate->graphics, colour, 58, 38, 14);
+    plate->y = kBottomBoard + kBoard / 2 - ScrollMC2::kGiftY + 4;
+    addChild(plate);
+    auto letter = rt::make<rt::Text>(std::string(1, char('A' + gift - 1)), 26, art::palette::white);
+    letter->bold = true;
+    letter->align = rt::TextAlign::Center;
+    letter->outlineWidth = 3;
+    letter->outlineColor = art::darker(colour, 0.5);
+    letter->restyle();
+    letter->y = plate->y - 17;
+    addChild(letter);
 }
 
-void GiftShowcase::buildGifts() {
-    if (auto* old = page().getChildByName("gifts")) page().removeChild(old);
-    auto gifts = rt::make<rt::Container>();
-    gifts->name = "gifts";
-    for (int l = 0; l < gifts::kCount; ++l) {
-        auto b = giftButton(l, Yoppa::S.GOT_GIFT[l]);
-        const rt::Point p = giftSlot(l);
-        b->x = p.x;
-        b->y = p.y;
-        gifts->addChild(b);
+ScrollMC2::ScrollMC2() {
+    name = "item";
+    // The strip's extent, which the list measures when the strip is added.
+    auto extent = rt::make<rt::Shape>();
+    extent->graphics.beginFill(art::palette::white, 0);
+    extent->graphics.drawRect(0, 0, kWidth, GiftShowcase::kListHeight);
+    extent->graphics.endFill();
+    addChild(extent);
+
+    auto shelf = rt::make<rt::Shape>();
+    shelf->name = "shelf";
+    rt::Graphics& g = shelf->graphics;
+    const double left = kFirstX - kPitch / 2, right = left + gifts::kCount * kPitch;
+    // The coloured back of each cubby.
+    for (int i = 0; i < gifts::kCount; ++i) {
+        const art::Rgb back = art::lighter(art::letterColour(i), 0.72);
+        const double x = left + i * kPitch;
+        art::verticalFill(g, back, art::lighter(back, 0.4), kTopBoard, kBottomBoard);
+        g.drawRect(x, kTopBoard + kBoard, kPitch, kBottomBoard - kTopBoard - kBoard);
+        g.endFill();
     }
-    page().addChildAt(gifts, 1);
+    // Feet under the shelf, one under every post.
+    for (int i = 0; i <= gifts::kCount; ++i) {
+        const double x = left + i * kPitch;
+        art::outlineFor(g, art::palette::brown, 2);
+        g.beginFill(art::palette::brown);
+        g.drawRoundRect(x - 10, kBottomBoard + kBoard - 4, 20, 44, 6);
+        g.endFill();
+    }
+    // Posts between the cubbies and the two boards over and under them.
+    for (int i = 0; i <= gifts::kCount; ++i)
+        plank(g, left + i * kPitch - kPost / 2, kTopBoard + kBoard / 2, kPost, kBottomBoard - kTopBoard);
+    plank(g, left - 24, kTopBoard, right - left + 48, kBoard);
+    plank(g, left - 24, kBottomBoard, right - left + 48, kBoard);
+    shelf->mouseEnabled = false;
+    addChild(shelf);
+
+    for (int i = 0; i < gifts::kCount; ++i) {
+        auto gift = rt::make<ShelfGift>(i + 1);
+        gift->x = giftX(i);
+        gift->y = kGiftY;
+        gifts[static_cast<std::size_t>(i)] = gift.get();
+        addChild(gift);
+    }
+}
+
+GiftShowcase::GiftShowcase() : rt::Clip(1) {
+    name = "achievements";
+    addFrameScript(1, [this] { stop(); });
+    stop();
+
+    // The room behind the shelf takes every press the shelf does not.
+    auto bg = art::background(art::Scene::Room);
+    bg->name = "bg";
+    placeOnStage(*bg, {0, 0});
+    addChild(bg);
+    auto title = rt::make<rt::Text>("My gifts", 30, art::palette::white);
+    title->bold = true;
+    title->align = rt::TextAlign::Center;
+    title->outlineWidth = 4;
+    title->outlineColor = art::palette::ink;
+    title->restyle();
+    placeOnStage(*title, {400, 12});
+    title->mouseEnabled = false;
+    addChild(title);
+
+    auto holder = rt::make<rt::Container>();
+    holder->name = "textMC";
+    placeOnStage(*holder, kListAt);
+    textMC = add(holder);
+
+    art::ButtonLook look;
+    look.colour = art::palette::orange;
+    look.size = 72;
+    auto back = art::roundButton("BtnBack", art::Icon::Back, look);
+    placeOnStage(*back, kBackAt);
+    BtnBack = add(back);
 }
 
 void GiftShowcase::init() {
     RootStatics& S = Yoppa::S;
     S.TEMP_PHASE_OF_GAME = "";
-    buildGifts();
-    canPick_ = true;
+
+    touchList = rt::make<TouchList2>(kListWidth, kListHeight);
+    touchList->name = "touchList";
+    textMC->addChild(touchList);
+    item = rt::make<ScrollMC2>();
+    touchList->addListItem(item);
+
+    giftsArray2 = item->gifts;
+    for (ShelfGift* gift : giftsArray2) gift->alpha = kUnwonAlpha;
+    for (std::size_t i = 0; i < giftsArray2.size(); ++i)
+        if (S.GOT_GIFT[i]) giftsArray2[i]->alpha = 1;
     Yoppa::updateSharedObject();
-    if (S.showGiftOnPos) {
-        // The newest gift sparkles once.
-        for (int l = 0; l < gifts::kCount; ++l) {
-            if (S.numberOfGift[l] != 1 || !S.GOT_GIFT[l]) continue;
-            S.numberOfGift[l] = 2;
-            auto spark = art::sparkle(30);
-            spark->name = "sparkle";
-            const rt::Point p = giftSlot(l);
-            spark->x = p.x + 34;
-            spark->y = p.y - 34;
-            page().childAs<rt::Container>("gifts")->addChild(spark);
-            break;
-        }
+
+    revealNewest();
+    setChildIndex(BtnBack, numChildren() - 1);
+    x = kAt.x;
+    y = kAt.y;
+
+    rt::WeakRef<GiftShowcase> self(this);
+    if (!downSub_.active()) {
+        downSub_ = addEventListener(rt::PointerEvent::DOWN, [self](rt::Event& e) {
+            if (auto* s = self.get()) s->onDown(e.targetObject());
+        }, {.owner = this});
     }
-    listen();
+    if (!clickSub_.active()) {
+        clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
+            if (auto* s = self.get()) s->onClick(e.targetName());
+        }, {.owner = this});
+    }
     Yoppa::updateSharedObject();
 }
 
-void GiftShowcase::handle(On when, const std::string& name) {
-    Yoppa* r = root();
-    if (when == On::Down) {
-        Yoppa::resetClickedArray();
-        if (!canPick_ || !r || !name.starts_with("giftMC")) return;
-        const int n = std::atoi(name.c_str() + 6);
-        if (n < 1 || n > gifts::kCount) return;
-        const rt::DisplayObject* gift = page().findPath("gifts." + name);
-        if (gift && gift->alpha >= 1) openGift(n - 1);
+void GiftShowcase::revealNewest() {
+    RootStatics& S = Yoppa::S;
+    if (!S.showGiftOnPos) return;
+    for (std::size_t i = 0; i < giftsArray2.size(); ++i) {
+        if (S.numberOfGift[i] != 1 || !S.GOT_GIFT[i]) continue;
+        S.numberOfGift[i] = 2;
+        ShelfGift* gift = giftsArray2[i];
+        myScaleTween = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(gift), rt::TweenProp::Alpha,
+                                           rt::ease::Regular::easeOut, gift->alpha, 1, 1);
+        _sparkle = rt::make<Sparkle>();
+        _sparkle->scaleX = _sparkle->scaleY = kSparkleScale;
+        _sparkle->x = gift->x;
+        _sparkle->y = gift->y;
+        item->addChild(_sparkle);
+        _sparkle->gotoAndPlay(2);
+        sounds::play(SC::SOUND_SPARK);
         return;
     }
-    if (name == "BtnBack" && canPick_ && r) {
-        playSound(SC::SOUND_SELECTION);
-        if (Yoppa::S.fromReward || Yoppa::S.fromActivity) r->createSelection();
-        else r->removeAchievements();
+}
+
+void GiftShowcase::removeSparkle() {
+    if (!_sparkle) return;
+    if (_sparkle->parent()) _sparkle->parent()->removeChild(_sparkle.get());
+    _sparkle = nullptr;
+}
+
+void GiftShowcase::onDown(rt::DisplayObject* target) {
+    Yoppa::resetClickedArray();
+    if (!canPick) return;
+    for (std::size_t i = 0; i < giftsArray2.size(); ++i) {
+        if (giftsArray2[i] != target) continue;
+        if (target->alpha >= 1) openGift(static_cast<int>(i));
+        return;
     }
 }
 
 void GiftShowcase::openGift(int letter) {
-    Yoppa* r = root();
-    setEffectsLevel(80);
-    canPick_ = false;
-    Yoppa::S.GiftClicked[letter] = "true";
-    const gifts::GiftRow& gift = gifts::kGifts[letter];
-    if (gift.opens == gifts::Opens::MiniGame) {
-        Yoppa::S.currentLevel = gift.level;
-        r->startLevel2();
-    } else if (gift.opens == gifts::Opens::Boat) {
-        r->createWaterScreen();
-    } else {
-        r->createActivityScreen();
+    Yoppa* root = Yoppa::of(this);
+    if (!root) return;
+    const gifts::GiftRow& gift = gifts::kGifts[static_cast<std::size_t>(letter)];
+    if (gift.effects == gifts::Effects::StopAndSet80) sounds::stopAllEffects();
+    if (gift.effects != gifts::Effects::ByRoot) sounds::setEffectsVolume(80);
+    canPick = false;
+    if (gift.changeMusic) changeMusic = true;
+    Yoppa::S.GiftClicked[static_cast<std::size_t>(letter)] = "true";
+    switch (gift.opens) {
+        case gifts::Opens::MiniGame:
+            Yoppa::S.currentLevel = gift.level;
+            root->startLevel2();
+            break;
+        case gifts::Opens::Toy: root->createActivityScreen(); break;
+        case gifts::Opens::Boat: root->createWaterScreen(); break;
     }
+    if (changeMusic) {
+        sounds::stopMusic(SC::MUSIC_INGAME66);
+        sounds::playMusic(SC::MUSIC_INGAME66);
+    }
+}
+
+void GiftShowcase::onClick(const std::string& name) {
+    if (name != "BtnBack" || !canPick) return;
+    Yoppa* root = Yoppa::of(this);
+    if (!root) return;
+    sounds::play(SC::SOUND_SELECTION);
+    if (Yoppa::S.fromReward || Yoppa::S.fromActivity) root->createSelection();
+    else root->removeAchievements();
 }

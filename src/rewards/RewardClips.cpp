@@ -1,6 +1,8 @@
 #include "rewards/RewardClips.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 
 #include "art/Icons.h"
@@ -44,7 +46,7 @@ void poseZoom(rt::DisplayObject& gift, int frame, int from, int to, rt::Point re
 // ---------------------------------------------------------------------------------------------
 // Gift clip
 
-GiftClip::GiftClip() : rt::Clip(gifts::kCount) {
+GiftClip::GiftClip(double size) : rt::Clip(gifts::kCount), size_(size) {
     for (int n = 1; n <= gifts::kCount; ++n) addLabel(n, gifts::label(n));
     mouseChildren = false;
     auto holder = rt::make<rt::Container>();
@@ -57,7 +59,7 @@ GiftClip::GiftClip() : rt::Clip(gifts::kCount) {
 void GiftClip::poseFrame(int frame) {
     while (holder_->numChildren() > 0) holder_->removeChildAt(0);
     const int i = std::clamp(frame, 1, gifts::kCount) - 1;
-    holder_->addChild(art::picture(gifts::kGifts[static_cast<std::size_t>(i)].picture, kSize));
+    holder_->addChild(art::picture(gifts::kGifts[static_cast<std::size_t>(i)].picture, size_));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -977,3 +979,107 @@ void GiftCard::poseFrame(int frame) {
     getChildAt(0)->alpha = fadeForZoom(frame);
     poseZoom(*giftMC, frame, 2, 26, {0, 0});
 }
+
+// ---------------------------------------------------------------------------------------------
+// The toys of the gift pictures
+
+namespace {
+
+using M = RewardToy::Motion;
+constexpr RewardToy::Row kBall{"ball", 23, 2, 23, 2, 0, M::Bounce};
+constexpr RewardToy::Row kCar{"car", 25, 2, 25, 2, 0, M::Roll};
+constexpr RewardToy::Row kCupcake{"giftCupcake", 10, 2, 10, 2, 0, M::Pulse};
+constexpr RewardToy::Row kDiamond{"ring", 12, 2, 12, 2, 0, M::Twirl};
+constexpr RewardToy::Row kDrum{"drum", 8, 2, 8, 2, 0, M::Shake};
+constexpr RewardToy::Row kEngine{"engine", 8, 4, 8, 2, 0, M::Roll};
+constexpr RewardToy::Row kHandbell{"bells", 21, 2, 21, 2, 0, M::Swing};
+constexpr RewardToy::Row kHorse{"horse", 28, 2, 28, 2, 0, M::Rock};
+constexpr RewardToy::Row kYoyo{"yoyo", 9, 2, 9, 2, 0, M::Bounce};
+constexpr RewardToy::Row kPhone{"mobile", 24, 2, 24, 2, 0, M::Shake};
+constexpr RewardToy::Row kFlyingToy{"kite", 18, 2, 18, 2, 0, M::Float};
+constexpr RewardToy::Row kTeddy{"toy", 14, 2, 14, 2, 0, M::Rock};
+constexpr RewardToy::Row kRobot{"robot", 22, 2, 31, robo_reward_113::kAni1, 23, M::March};
+
+}  // namespace
+
+RewardToy::RewardToy(const Row& row) : rt::Clip(row.frames), row_(row) {
+    mouseChildren = false;
+    toy_ = addChild(art::picture(row.picture, kSize));
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(row.endOfPass, [this] { endOfPass(); });
+    if (row.frames > row.endOfPass) addFrameScript(row.frames, [this] { stop(); });
+    stop();
+    poseFrame(1);
+}
+
+void RewardToy::endOfPass() {
+    stop();
+    YPRewardScreen* screen = rewards::rewardAt(*this, 2);
+    if (!screen) return;
+    if (++screen->loopCntN < row_.passes) {
+        gotoAndPlay(row_.replayFrom);
+        return;
+    }
+    screen->loopCntN = 0;
+    if (row_.lastPassOn > 0) gotoAndPlay(row_.lastPassOn);
+    else gotoAndStop(1);
+}
+
+void RewardToy::poseFrame(int frame) {
+    rt::DisplayObject& t = *toy_;
+    t.x = t.y = t.rotation = 0;
+    t.scaleX = t.scaleY = 1;
+    if (frame < 2) return;
+    // The share of the pass played; past the end of the pass the toy settles.
+    const double pass = double(std::min(frame, row_.endOfPass) - 2) / std::max(1, row_.endOfPass - 2);
+    const double turn = 2 * std::numbers::pi * pass;
+    switch (row_.motion) {
+        case Motion::Bounce:
+            t.y = -26 * std::abs(std::sin(turn));
+            t.scaleY = 1 - 0.12 * std::cos(2 * turn) * (t.y > -6);
+            break;
+        case Motion::Roll:
+            t.x = 26 * std::sin(turn);
+            t.y = -3 * std::abs(std::sin(3 * turn));
+            break;
+        case Motion::Pulse: t.scaleX = t.scaleY = 1 + 0.16 * std::sin(turn / 2); break;
+        case Motion::Twirl: t.scaleX = std::cos(turn); break;
+        case Motion::Shake:
+            t.x = 5 * std::sin(4 * turn);
+            t.rotation = 10 * std::sin(4 * turn);
+            break;
+        case Motion::Swing: t.rotation = 28 * std::sin(turn); break;
+        case Motion::Rock:
+            t.rotation = 14 * std::sin(turn);
+            t.x = 6 * std::sin(turn);
+            break;
+        case Motion::Float:
+            t.y = -18 * std::sin(turn);
+            t.x = 14 * std::sin(turn / 2);
+            t.rotation = 8 * std::sin(turn);
+            break;
+        case Motion::March:
+            t.x = 18 * std::sin(turn);
+            t.rotation = 7 * std::sin(2 * turn);
+            // After the last pass: a bow.
+            if (frame > row_.endOfPass) {
+                const double bow = double(frame - row_.endOfPass) / (row_.frames - row_.endOfPass);
+                t.rotation = 18 * std::sin(std::numbers::pi * bow);
+            }
+            break;
+    }
+}
+
+ballanimat_151::ballanimat_151() : RewardToy(kBall) {}
+car_reward_1_109::car_reward_1_109() : RewardToy(kCar) {}
+cupcake_reward_1_75::cupcake_reward_1_75() : RewardToy(kCupcake) {}
+dimond_128::dimond_128() : RewardToy(kDiamond) {}
+drum_reward_1_79::drum_reward_1_79() : RewardToy(kDrum) {}
+engine_reward_192::engine_reward_192() : RewardToy(kEngine) {}
+handbelltoydance_164::handbelltoydance_164() : RewardToy(kHandbell) {}
+horse_reward_1_99::horse_reward_1_99() : RewardToy(kHorse) {}
+hyy_120::hyy_120() : RewardToy(kYoyo) {}
+phone_reward_92::phone_reward_92() : RewardToy(kPhone) {}
+rerward_flying_toy_2_157::rerward_flying_toy_2_157() : RewardToy(kFlyingToy) {}
+reward_toy_4_154::reward_toy_4_154() : RewardToy(kTeddy) {}
+robo_reward_113::robo_reward_113() : RewardToy(kRobot) { addLabel(kAni1, "ani1"); }

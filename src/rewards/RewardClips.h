@@ -17,12 +17,13 @@ YPRewardScreen* rewardAt(const rt::DisplayObject& from, int depth);
 class GiftClip : public rt::Clip {
 public:
     static constexpr double kSize = 110;
-    GiftClip();
+    explicit GiftClip(double size = kSize);
 
 protected:
     void poseFrame(int frame) override;
 
 private:
+    double size_;
     rt::Container* holder_ = nullptr;
 };
 
@@ -151,4 +152,55 @@ public:
 
 protected:
     void poseFrame(int frame) override;
+};
+
+// ---- The toys of the gift pictures
+
+// One looping toy animation. Frame 1 stops it; started at frame 2 it plays a pass up to its
+// end-of-pass frame. Held by a direct child of the reward screen, every pass counts into the
+// screen's shared loopCntN: the pass that brings the count to the toy's limit resets it and
+// ends the toy, any other starts a new pass. Anywhere else the toy stops after one pass.
+class RewardToy : public rt::Clip {
+public:
+    enum class Motion { Bounce, Roll, Pulse, Twirl, Shake, Swing, Rock, Float, March };
+    struct Row {
+        const char* picture;  // art::picture key
+        int endOfPass;
+        int passes;      // the limit of loopCntN
+        int frames;      // beyond the end of pass only for a toy that plays on after its last pass
+        int replayFrom;  // where the next pass starts
+        int lastPassOn;  // where it plays on after its last pass; 0: back to frame 1, stopped
+        Motion motion;
+    };
+    static constexpr double kSize = 90;
+
+    const Row& row() const { return row_; }
+
+protected:
+    explicit RewardToy(const Row& row);
+    void poseFrame(int frame) override;
+
+private:
+    void endOfPass();
+    const Row& row_;
+    rt::DisplayObject* toy_ = nullptr;
+};
+
+class ballanimat_151 : public RewardToy { public: ballanimat_151(); };
+class car_reward_1_109 : public RewardToy { public: car_reward_1_109(); };
+class cupcake_reward_1_75 : public RewardToy { public: cupcake_reward_1_75(); };
+class dimond_128 : public RewardToy { public: dimond_128(); };
+class drum_reward_1_79 : public RewardToy { public: drum_reward_1_79(); };
+class engine_reward_192 : public RewardToy { public: engine_reward_192(); };
+class handbelltoydance_164 : public RewardToy { public: handbelltoydance_164(); };
+class horse_reward_1_99 : public RewardToy { public: horse_reward_1_99(); };
+class hyy_120 : public RewardToy { public: hyy_120(); };
+class phone_reward_92 : public RewardToy { public: phone_reward_92(); };
+class rerward_flying_toy_2_157 : public RewardToy { public: rerward_flying_toy_2_157(); };
+class reward_toy_4_154 : public RewardToy { public: reward_toy_4_154(); };
+// Between passes it replays from "ani1"; after its last pass it plays on to frame 31.
+class robo_reward_113 : public RewardToy {
+public:
+    static constexpr int kAni1 = 6;
+    robo_reward_113();
 };

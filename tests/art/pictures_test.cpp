@@ -51,7 +51,8 @@ TEST_F(ArtTest, WordsWithEmojiAreDrawnInColourByTheEmojiFont) {
 
 TEST_F(ArtTest, WordsWithoutEmojiAreDrawn) {
     for (const char* word : {"fig", "iron", "igloo", "kiwibird", "numbat", "ostrich", "quail", "raspberry",
-                             "unicycle", "vulture", "xylophone", "zip", "green", "violet"}) {
+                             "unicycle", "vulture", "xylophone", "zip", "green", "violet", "giftRattle",
+                             "giftCottonCandy"}) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(art::emojiFor(word).empty());
         auto d = art::pictureData(word, 96);

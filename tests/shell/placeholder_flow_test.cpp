@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "menus/touchlist/controls/TouchList2.h"
 #include "rewards/reward/RewardPlay.h"
 #include "runtime/core/Trace.h"
 #include "shell/placeholder_fixture.h"
@@ -204,6 +206,8 @@ TEST_F(PlaceholderFlow, WonGiftsOpenTheirSceneOrMiniGame) {
         SCOPED_TRACE(c.gift);
         root->createAchievements2();
         Yoppa::S.GiftClicked[5] = "true";
+        // The shelf scrolled to the gift.
+        root->achievements->touchList->setPosition(TouchList2::kGiftOffsets[std::atoi(c.gift + 6) - 1]);
         ASSERT_TRUE(tapOn(c.gift));
         EXPECT_EQ(root->GameState, c.state);
         for (int l = 0; l < 26; ++l) EXPECT_EQ(Yoppa::S.GiftClicked[l], l == c.clicked ? "true" : "false") << l;
