@@ -6,9 +6,10 @@
 #include "launcher/Launcher.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-// Fontconfig keeps the patterns Pango matched in caches that it never frees; in sanitizer
-// builds LeakSanitizer would report them at every exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Fontconfig keeps the patterns Pango matched in caches that it never frees, and the D-Bus
+// connection SDL opens for a window is never closed; in sanitizer builds LeakSanitizer would
+// report them at every exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 #endif
 
 int main(int argc, char** argv) {
