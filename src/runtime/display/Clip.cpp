@@ -9,6 +9,7 @@
 namespace rt {
 
 Clip::Clip(int totalFrames) : total_(std::max(1, totalFrames)) {
+    kinds_ |= kKind;
     labels_.resize(total_);
     scripts_.resize(total_);
     if (auto* c = Context::currentOrNull()) {

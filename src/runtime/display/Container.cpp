@@ -10,7 +10,7 @@ void broadcast(DisplayObject* o, std::string_view type) {
     Ref<DisplayObject> keep(o);
     Event e(type);
     o->dispatchEvent(e);
-    if (auto* c = dynamic_cast<Container*>(o)) {
+    if (auto* c = objectAs<Container>(o)) {
         auto kids = c->children();  // snapshot: handlers may change the tree
         for (auto& k : kids)
             if (k->parent() == c) broadcast(k.get(), type);
@@ -19,7 +19,7 @@ void broadcast(DisplayObject* o, std::string_view type) {
 
 void Container::attach(const Ref<DisplayObject>& child, int index) {
     if (!child || child.get() == this) return;
-    if (auto* c = dynamic_cast<Container*>(child.get()); c && c->contains(this)) {
+    if (auto* c = objectAs<Container>(child.get()); c && c->contains(this)) {
         Log::error("addChild: a container cannot hold its own ancestor");
         return;
     }
@@ -104,7 +104,7 @@ DisplayObject* Container::findPath(std::string_view path) const {
         auto part = path.substr(0, dot);
         found = at->getChildByName(part);
         if (!found) return nullptr;
-        at = dynamic_cast<Container*>(found);
+        at = objectAs<Container>(found);
         path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
     }
     return found;

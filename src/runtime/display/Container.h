@@ -8,7 +8,8 @@ namespace rt {
 
 class Container : public DisplayObject {
 public:
-    Container() = default;
+    static constexpr std::uint8_t kKind = KindContainer;
+    Container() { kinds_ |= kKind; }
 
     // Children report their touches to this container instead of taking them.
     bool mouseChildren = true;

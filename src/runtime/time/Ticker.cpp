@@ -59,9 +59,11 @@ void Ticker::runDueTimers() {
 }
 
 void Ticker::collectClips(DisplayObject* o, std::vector<Ref<Clip>>& out) {
-    if (auto* c = dynamic_cast<Clip*>(o)) out.push_back(Ref<Clip>(c));
-    if (auto* k = dynamic_cast<Container*>(o))
-        for (auto& child : k->children()) collectClips(child.get(), out);
+    auto* k = objectAs<Container>(o);
+    if (!k) return;
+    // A one-frame clip never advances (a stopped one may be started by an earlier advance).
+    if (auto* c = objectAs<Clip>(o); c && c->totalFrames() > 1) out.push_back(Ref<Clip>(c));
+    for (auto& child : k->children()) collectClips(child.get(), out);
 }
 
 void Ticker::advanceClips() {
