@@ -1,10 +1,18 @@
 #include "runtime/display/Container.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "runtime/core/Log.h"
 
 namespace rt {
+
+namespace {
+std::atomic<std::uint64_t> treesEpoch{1};
+}  // namespace
+
+std::uint64_t displayTreesEpoch() { return treesEpoch.load(std::memory_order_relaxed); }
+void Container::touchTrees() { treesEpoch.fetch_add(1, std::memory_order_relaxed); }
 
 void broadcast(DisplayObject* o, std::string_view type) {
     Ref<DisplayObject> keep(o);
@@ -32,6 +40,7 @@ void Container::attach(const Ref<DisplayObject>& child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    touchTrees();
     invalidate();
     if (stage()) broadcast(child.get(), events::ADDED_TO_STAGE);
 }
@@ -58,6 +67,7 @@ Ref<DisplayObject> Container::removeChildAt(int index) {
     bool onStage = stage() != nullptr;
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
+    touchTrees();
     invalidate();
     if (onStage && !child->isDisposed()) broadcast(child.get(), events::REMOVED_FROM_STAGE);
     return child;
@@ -86,6 +96,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     Ref<DisplayObject> keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
+    touchTrees();
     invalidate();
 }
 

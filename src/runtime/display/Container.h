@@ -49,12 +49,18 @@ public:
     bool hitShape(Point global) const override;
 
 protected:
+    ~Container() override { touchTrees(); }
     void disposeTree() override;
+    static void touchTrees();
 
 private:
     void attach(const Ref<DisplayObject>& child, int index);
     std::vector<Ref<DisplayObject>> children_;
 };
+
+// Changes whenever any container's children change or a container goes: a walk over the
+// display trees stays valid while it reads the same.
+std::uint64_t displayTreesEpoch();
 
 // Dispatches a non-bubbling event of `type` on o and each descendant.
 void broadcast(DisplayObject* o, std::string_view type);
