@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "runtime/audio/SoundMixer.h"
@@ -109,6 +111,20 @@ void useDesktopServices(Context& ctx) {
 
 }  // namespace
 
+std::string missingDisplay() {
+    VideoSession video;
+    if (!video.ok()) return std::string("cannot open a window: ") + SDL_GetError();
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return {};
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return {};
+    auto named = [](const char* var) {
+        const char* v = std::getenv(var);
+        return std::string(var) + (v && *v ? "=" + std::string(v) + " cannot be reached" : " is not set");
+    };
+    return "no display to open the window on (" + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY") +
+           "); start the game on a desktop, or use --headless";
+}
+
 int runWindowed(Context& ctx) {
     VideoSession video;
     if (!video.ok()) return 1;
@@ -145,6 +161,8 @@ int runWindowed(Context& ctx) {
             input.handle(e);
         }
         if (app.exitRequested()) break;
+        // A link handler that has finished is collected at once, not at the next link.
+        if (auto* browser = dynamic_cast<DesktopBrowser*>(&ctx.browser())) browser->reap();
 
         const Clock::time_point now = Clock::now();
         int ran = 0;
