@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the stand-in recordings need;
+# Installs the Debian packages the build, the tests (the real-window test runs the game
+# under Xvfb) and the stand-in recordings need;
 # only those missing. Uses sudo when not root.
 set -euo pipefail
 
@@ -9,10 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-noto-color-emoji
   espeak-ng sox libsox-fmt-all fluidsynth timgm6mb-soundfont
+  xvfb xauth xdotool imagemagick
 )
-if [ "${1:-}" = "--with-display" ]; then
-  PACKAGES+=(xvfb xauth xdotool imagemagick)
-fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
