@@ -198,7 +198,8 @@ TEST_F(CommandLine, AWindowedStartWithoutADisplayFailsBeforeTakingTheFolder) {
     // A display number nobody serves.
     int dead = 4071;
     while (fs::exists("/tmp/.X11-unix/X" + std::to_string(dead))) ++dead;
-    const std::string deadDisplay = ":" + std::to_string(dead);
+    std::string deadDisplay = std::to_string(dead);
+    deadDisplay.insert(0, 1, ':');
     struct Case {
         std::vector<std::string> env;
         std::string says;

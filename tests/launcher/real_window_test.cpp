@@ -347,11 +347,12 @@ TEST_F(RealWindow, ClickedThroughToALetterAndResizedItShowsTheFramesAndMapsTheCl
     ASSERT_FALSE(wid.empty());
     ASSERT_TRUE(game.waitFor("launcher load Intro", 60)) << game.transcript();
 
-    // A tap that comes before its button is live does nothing: each is tried again until taken.
+    // A tap that comes before its button is live does nothing: each is tried again until
+    // taken (or its screen went on by itself since the last one was).
     for (const Road::Tap& tap : road.taps) {
+        const std::size_t from = game.mark();
         bool taken = false;
         for (int attempt = 0; attempt < 12 && !taken; ++attempt) {
-            const std::size_t from = game.mark();
             click(wid, tap.at);
             taken = game.waitFor(tap.then, 3, from);
         }

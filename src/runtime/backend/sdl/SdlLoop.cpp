@@ -121,8 +121,10 @@ std::string missingDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return {};
     auto named = [](const char* var) {
-        const char* v = std::getenv(var);
-        return std::string(var) + (v && *v ? "=" + std::string(v) + " cannot be reached" : " is not set");
+        std::string said = var;
+        if (const char* v = std::getenv(var); v && *v) said.append("=").append(v).append(" cannot be reached");
+        else said.append(" is not set");
+        return said;
     };
     return "no display to open the window on (" + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY") +
            "); start the game on a desktop, or use --headless";
