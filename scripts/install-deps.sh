@@ -9,9 +9,16 @@ PACKAGES=(
   libsdl2-dev libcairo2-dev libpixman-1-dev libpango1.0-dev libsndfile1-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-noto-color-emoji
-  espeak-ng sox libsox-fmt-all fluidsynth timgm6mb-soundfont
+  festival festvox-us-slt-hts espeak-ng sox libsox-fmt-all fluidsynth timgm6mb-soundfont
   xvfb xauth xdotool imagemagick
 )
+for arg in "$@"; do
+  case "$arg" in
+    --with-display) ;;   # installed by default: the real-window test runs under Xvfb
+    --with-speech-bench) PACKAGES+=(pocketsphinx pocketsphinx-en-us) ;;   # bench/speech_wer.py
+    *) echo "usage: $0 [--with-display] [--with-speech-bench]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
