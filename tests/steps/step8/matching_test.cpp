@@ -100,4 +100,51 @@ TEST_F(MatchStep, WrongTapsBounceAndLeaveTheQuestionOpen) {
     EXPECT_EQ(plays("PhonicHH"), 1) << "the letter's sound";
 }
 
+// Home or selection in mid-motion: the cards finish the motion they are in and stay there,
+// and the step's next move (the rise, the open question) never comes.
+TEST_F(MatchStep, LeavingMidMotionLetsTheCardsFinishTheirMove) {
+    constexpr double kQuestionAt = 190, kQuestionAbove = -150, kAnswerAt = 403, kBelow = 600;
+    struct Case {
+        const char* what;
+        const char* button;
+        bool rising;  // left while the answer cards rise, else while the question drops
+    };
+    const Case cases[] = {
+        {"home during the question's drop", "btnHome", false},
+        {"selection during the question's drop", "btnSelection", false},
+        {"home during the rise", "btnHome", true},
+        {"selection during the rise", "btnSelection", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        YPStep8& s = start("aaa");
+        rt::WeakRef<YPStep8> alive(&s);
+        const auto moving = [&] {
+            const double q = s.qstn().y, a = s.answer(3).y;
+            if (!c.rising) return q > kQuestionAbove + 20 && q < kQuestionAt - 60;
+            return q == kQuestionAt && a > kAnswerAt + 80 && a < kBelow + 190;
+        };
+        ASSERT_TRUE(tapOn("pannelBtn"));
+        for (int i = 0; i < 300 && !moving(); ++i) step();
+        ASSERT_TRUE(moving());
+        ASSERT_TRUE(tapOn(c.button));
+        ASSERT_TRUE(s.endGame);
+        // Where the cards stand on the good-bye's last frame, the step's last.
+        double question = 0, answers[3] = {};
+        for (int i = 0; i < 400 && alive.get(); ++i) {
+            question = s.qstn().y;
+            for (int slot = 1; slot <= 3; ++slot) answers[slot - 1] = s.answer(slot).y;
+            EXPECT_FALSE(s.canPick);
+            step();
+        }
+        ASSERT_FALSE(alive.get());
+        EXPECT_NEAR(question, kQuestionAt, 0.5);
+        for (int slot = 1; slot <= 3; ++slot)
+            EXPECT_NEAR(answers[slot - 1], c.rising ? kAnswerAt : kBelow, 0.5) << "answer" << slot;
+        EXPECT_EQ(root->GameState, std::string(c.button) == "btnHome" ? "menu" : "selection");
+        root->createSelection();
+        settle();
+    }
+}
+
 }  // namespace
