@@ -225,6 +225,8 @@ void YPRewardScreen::onEnter() {
             startGrab();
             flyingGift->gotoAndStop(5);
             flyingGift->giftMC->gotoAndStop(giftLabel());
+            // Frame 5 drops the inner clip before its own frame-10 chime: the win chimes here.
+            character::playSound(SC::SOUND_GETGIFT);
         }
     }
     if (currentBaby == "pimmiGrabGifts") {
@@ -415,7 +417,7 @@ void YPRewardScreen::presentationTap(const std::string& name) {
             character::playSound(SC::SOUND_EGGBREAK);
             if (eggClickCntr < kEggTaps) {
                 egg->egg2->gotoAndStop(egg->egg2->currentFrame() + 4);
-                canShake = false;
+                if (eggClickCntr == 1) canShake = false;
                 return;
             }
             egg->egg2->mouseEnabled = false;
