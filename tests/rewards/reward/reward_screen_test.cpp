@@ -6,6 +6,7 @@
 #include "progress/GameData.h"
 #include "rewards/RewardClips.h"
 #include "runtime/audio/SoundMixer.h"
+#include "shell/GameHost.h"
 #include "shell/placeholder_fixture.h"
 #include "sound/SoundAssetTable.h"
 #include "sound/SoundIds.h"
@@ -197,6 +198,33 @@ TEST_F(RewardScreen, OnlyTheEggsFirstTapStopsTheShakes) {
     ASSERT_TRUE(tapOn("egg2"));
     EXPECT_EQ(s.eggClickCntr, 2);
     EXPECT_TRUE(s.canShake);
+}
+
+// The launcher as the root's parent, recording the screen views it is asked for.
+class ViewRecorder : public rt::Clip, public GameHost {
+public:
+    void loadGame() override {}
+    void trackScreen(const std::string& type) override { views.push_back(type); }
+    void closeGame(bool) override {}
+    void showPopup() override {}
+    std::vector<std::string> views;
+};
+
+TEST_F(RewardScreen, ReportsTheLettersScreenViewWhenItOpens) {
+    auto host = rt::make<ViewRecorder>();
+    ctx->stage().addChild(host);
+    host->addChild(rt::Ref<rt::DisplayObject>(root.get()));
+    ASSERT_EQ(root->parent(), host.get());
+    for (const char* code : {"ggg", "zzz"}) {
+        SCOPED_TRACE(code);
+        host->views.clear();
+        open(code, 3);
+        EXPECT_EQ(host->views, std::vector<std::string>{std::string(1, code[0])});
+        settle();
+        EXPECT_EQ(host->views.size(), 1u) << "once";
+        root->createWelcome();
+        settle();
+    }
 }
 
 TEST_F(RewardScreen, LetterCodeOutsideTheAlphabetGrantsNothing) {
