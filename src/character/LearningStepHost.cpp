@@ -148,8 +148,8 @@ void LearningStepHost::startCelebration(const std::string& key) {
         maxCntr = 80;
         _endEffect3 = rt::make<EndEffect3>();
         addOnTop(step, _endEffect3)->gotoAndPlay(2);
-        character::playSound(SC::SOUND_CROWD3);
         character::playSound(SC::SOUND_SPARKLING);
+        character::playSound(SC::SOUND_CROWD3);
     } else if (key == "confettie4") {
         pimmiWithPlane = rt::make<PimmiWithPlane>();
         pimmiWithPlane->x = -689.75;
@@ -176,6 +176,7 @@ void LearningStepHost::startCelebration(const std::string& key) {
         pimmiFlying->y = 74.5;
         addOnTop(step, pimmiFlying);
         currentBaby = "pimmiFlying";
+        if (stepHostRule().boardsOnEveryRide) boardRndm = randomRange(1, 3);
         pimmiFlying->gotoAndPlay(2);
         character::playSound(SC::SOUND_CROWD6);
     } else if (key == "confettie7") {
@@ -184,6 +185,7 @@ void LearningStepHost::startCelebration(const std::string& key) {
         pimmiOnCar->y = 296.55;
         addOnTop(step, pimmiOnCar);
         currentBaby = "pimmiOnCar";
+        if (stepHostRule().boardsOnEveryRide) boardRndm = randomRange(1, 3);
         pimmiOnCar->gotoAndPlay(2);
         character::playSound(SC::SOUND_CROWD3);
     }
