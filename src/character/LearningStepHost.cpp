@@ -13,6 +13,7 @@
 #include "character/PimmiParachute.h"
 #include "character/PimmiWithPlane.h"
 #include "runtime/core/Context.h"
+#include "runtime/time/Ticker.h"
 #include "runtime/core/Log.h"
 #include "runtime/time/Tween.h"
 #include "shell/RootStatics.h"
@@ -123,6 +124,7 @@ void LearningStepHost::rndmConfettie() {
     happyCnt = 0;
     onCelebrationStart();
     _str2222 = key;
+    overlayStartTick_ = rt::ctx().ticker().tickCount();
     if (isOverlay(key)) character::launcherShowPopup(hostView(), 3);
     else clearPlayArt(key);
     startCelebration(key);
@@ -244,7 +246,7 @@ void LearningStepHost::celebrationOnEnter() {
         return;
     }
 
-    if (_starDone && isOverlay(_str2222)) {
+    if (_starDone && isOverlay(_str2222) && rt::ctx().ticker().tickCount() != overlayStartTick_) {
         ++_starCntr;
         if (_starCntr >= maxCntr) {
             _starDone = false;

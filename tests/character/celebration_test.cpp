@@ -138,8 +138,8 @@ TEST_F(Celebration, OverlaysEndAfterTheirFramesWhateverTheChildDoes) {
         EXPECT_TRUE(step.log.clearedFor.empty()) << "overlays leave the step's art";
         EXPECT_EQ(step.currentBaby, "pimmiNormal");
         rt::DisplayObject* overlay = step.getChildAt(step.numChildren() - 1);
-        // The start tick counts as the first frame.
-        EXPECT_EQ(ticksUntil([&] { return step.log.randomLevels > 0; }), c.frames - 1);
+        // Counted from the frame after the start, wherever in its tick the step started it.
+        EXPECT_EQ(ticksUntil([&] { return step.log.randomLevels > 0; }), c.frames);
         EXPECT_EQ(overlay->parent(), nullptr);
         if (c.key == std::string("confettie2")) {
             EXPECT_EQ(step._endEffect2->currentFrame(), 1);
@@ -226,7 +226,7 @@ TEST_F(Celebration, EachBalloonPopsOnceAndPopsChangeNothing) {
     TestStep& step = celebrate();
     const std::size_t mark = logMark();
     int popped = 0;
-    for (int t = 1; t < 99; ++t) {
+    for (int t = 1; t < 100; ++t) {
         tick();
         for (int n = 1; n <= 20; ++n) {
             const std::string name = "bl" + std::to_string(n);
