@@ -47,10 +47,8 @@ protected:
     // Runs until the celebration that follows the last praise starts.
     bool awaitCelebration(YPStep6& s) {
         rt::WeakRef<YPStep6> alive(&s);
-        for (int i = 0; i < 400 && alive.get() && !alive->_starDone && alive->currentBaby.rfind("pimmiWith", 0) != 0;
-             ++i)
-            step();
-        return alive.get() && (alive->_starDone || !alive->_str2222.empty());
+        for (int i = 0; i < 400 && alive.get() && !alive->_starDone; ++i) step();
+        return alive.get() && alive->_starDone;
     }
     // A box dropped on a shadow that is not its own.
     void dropWrong(YPStep6& s, const char* box) {
