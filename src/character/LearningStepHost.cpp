@@ -14,6 +14,7 @@
 #include "character/PimmiWithPlane.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Trace.h"
 #include "runtime/time/Tween.h"
 #include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
@@ -134,6 +135,7 @@ void LearningStepHost::rndmConfettie() {
 
 void LearningStepHost::startCelebration(const std::string& key) {
     rt::Container& step = hostView();
+    if (rt::Trace::enabled()) rt::Trace::event("step", "celebration " + key);
     if (key == "confettie1") {
         maxCntr = 35;
         _endEffect = rt::make<EndEffect>();

@@ -1,6 +1,7 @@
 #include "runtime/backend/headless/HeadlessRunner.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/backend/headless/Frame.h"
@@ -44,6 +45,15 @@ const char* soundAction(SoundLogEntry::Action a) {
         case SoundLogEntry::Action::StopAll: return "stopall";
     }
     return "";
+}
+
+// A stored value as JSON: null, true, 3, 0.5, "text".
+std::string jsonText(const StoreValue& v) {
+    if (const bool* b = v.asBool()) return nlohmann::json(*b).dump();
+    if (const std::int64_t* i = v.asInt()) return nlohmann::json(*i).dump();
+    if (const double* d = v.asDouble()) return nlohmann::json(*d).dump();  // not finite: null
+    if (const std::string* t = v.asText()) return nlohmann::json(*t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return "null";
 }
 
 }  // namespace
@@ -182,7 +192,20 @@ void HeadlessRunner::traceTo(std::FILE* out) {
                      static_cast<int>(cat.size()), cat.data(), static_cast<int>(text.size()), text.data());
         std::fflush(trace_);
     });
-    ctx_.stores().setFlushObserver([](const LocalStore& s) { Trace::event("store", "flush " + s.name()); });
+    ctx_.stores().setFlushObserver([this](const LocalStore& s) {
+        Trace::event("store", "flush " + s.name());
+        auto& before = flushed_[s.name()];
+        std::map<std::string, std::string> now;
+        for (const std::string& key : s.keys()) {
+            const std::string text = jsonText(s.get(key).value_or(StoreValue{}));
+            auto it = before.find(key);
+            if (it == before.end() || it->second != text) Trace::event("store", "wrote " + s.name() + " " + key + " " + text);
+            now.emplace(key, text);
+        }
+        for (const auto& [key, text] : before)
+            if (!now.contains(key)) Trace::event("store", "erased " + s.name() + " " + key);
+        before = std::move(now);
+    });
 }
 
 void HeadlessRunner::perform(const ScriptAction& a) {
@@ -202,6 +225,7 @@ void HeadlessRunner::perform(const ScriptAction& a) {
         case K::Deactivate: deactivate(); break;
         case K::Activate: activate(); break;
         case K::Shot: break;  // taken after the tick, by run
+        case K::ReleaseHere: inputs_.push_back([this] { ctx_.pointer().release(ctx_.pointer().position()); }); break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +56,10 @@ public:
     // being dragged does not hide what lies under it.
     std::optional<Point> pointOn(DisplayObject* o) const;
 
-    // Prints trace lines ("tick N category text") to out.
+    // Prints trace lines ("tick N category text") to out. After each store flush, one line
+    // "store wrote NAME KEY VALUE" (VALUE as JSON) per key whose value differs from what
+    // the previous flush of that store in this run wrote (at its first flush, every key),
+    // and "store erased NAME KEY" per key gone since then.
     void traceTo(std::FILE* out);
 
     // Queues (or, for deactivate and activate, applies) one scripted input; shots are run's.
@@ -78,6 +82,8 @@ private:
     std::uint64_t afterId_ = 0;
     std::size_t soundLogSeen_ = 0;
     std::FILE* trace_ = nullptr;
+    // What each store's last flush wrote, for the trace's "store wrote" lines.
+    std::map<std::string, std::map<std::string, std::string>> flushed_;
     int failedShots_ = 0;
 };
 
