@@ -6,12 +6,14 @@ shards=$1 program=$2 filter=$3
 out=$(mktemp -d)
 start=$(date +%s)
 i=0
+pids=
 while [ "$i" -lt "$shards" ]; do
   GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i "$program" --gtest_filter="$filter" > "$out/$i.log" 2>&1 &
+  pids="$pids $!"
   i=$((i + 1))
 done
 failed=0
-for job in $(jobs -p); do wait "$job" || failed=1; done
+for pid in $pids; do wait "$pid" || failed=1; done
 end=$(date +%s)
 cat "$out"/*.log | grep -E '^\[  FAILED  \]|: [0-9]+ visits' | sort | uniq
 cat "$out"/*.log | awk -v wall=$((end - start)) '
