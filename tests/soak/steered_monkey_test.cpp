@@ -400,7 +400,7 @@ TEST_P(SteeredMonkey, PlaysThereAndLeavesWithProgressWhole) {
     std::string traceText;
     std::set<std::uint64_t> resetTicks;
     std::uint64_t inputs = 0, ran = 0, visits = 0;
-    constexpr std::uint64_t kRound = 600;
+    constexpr std::uint64_t kRound = 1000;
     {
         rt::Log::setMinLevel(rt::LogLevel::Warning);
         std::ofstream script(scriptPath);
