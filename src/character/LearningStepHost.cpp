@@ -15,6 +15,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/time/Ticker.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Trace.h"
 #include "runtime/time/Tween.h"
 #include "shell/RootStatics.h"
 #include "sound/SoundIds.h"
@@ -136,6 +137,7 @@ void LearningStepHost::rndmConfettie() {
 
 void LearningStepHost::startCelebration(const std::string& key) {
     rt::Container& step = hostView();
+    if (rt::Trace::enabled()) rt::Trace::event("step", "celebration " + key);
     if (key == "confettie1") {
         maxCntr = 35;
         _endEffect = rt::make<EndEffect>();

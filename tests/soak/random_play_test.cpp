@@ -24,6 +24,7 @@
 #include "shell/Yoppa.h"
 #include "sound/SoundAssetTable.h"
 #include "support/Driver.h"
+#include "support/Monkey.h"
 #include "support/Process.h"
 #include "support/StoreChecks.h"
 
@@ -31,22 +32,9 @@ namespace {
 
 using testing_support::Driver;
 
-// Names a script can reach: instance paths start with a letter or '_'.
-bool scriptable(const std::string& name) {
-    if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
-}
-
-void namedOnShow(const rt::DisplayObject& o, std::vector<std::string>& out) {
-    if (!o.visible || o.alpha <= 0) return;
-    if (scriptable(o.name)) out.push_back(o.name);
-    if (auto* c = dynamic_cast<const rt::Container*>(&o))
-        for (const auto& child : c->children()) namedOnShow(*child, out);
-}
-
 class RandomPlay {
 public:
-    RandomPlay(std::uint64_t seed, const std::string& dataDir) : rng_(seed), seed_(seed) {
+    RandomPlay(std::uint64_t seed, const std::string& dataDir) {
         resetGameStatics();
         Driver::Options o;
         o.seed = seed;
@@ -55,6 +43,7 @@ public:
         // As the executable has it, so that the script replays the same run.
         driver_->ctx().setDialog(std::make_unique<rt::StageDialog>(driver_->ctx()));
         for (const auto& row : musicAssetRows()) music_.insert(std::string(row.asset));
+        monkey_ = std::make_unique<testing_support::Monkey>(seed, driver_->ctx(), driver_->runner());
     }
 
     // Plays `ticks` ticks; returns the problems seen.
@@ -62,7 +51,7 @@ public:
         std::vector<std::string> problems;
         auto& runner = driver_->runner();
         for (std::uint64_t t = 1; t <= ticks && !driver_->ctx().app().exitRequested(); ++t) {
-            for (const std::string& line : nextInputs()) {
+            for (const std::string& line : monkey_->nextInputs()) {
                 script << "at " << t << " " << line << "\n";
                 auto parsed = rt::parseScript("at " + std::to_string(t) + " " + line);
                 if (!parsed.ok()) {
@@ -84,49 +73,9 @@ public:
     std::uint64_t inputs() const { return inputs_; }
 
 private:
-    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
-    bool chance(double p) { return uniform(0, 1) < p; }
-    std::string point() {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.0f %.0f", uniform(0, 800), uniform(0, 480));
-        return buf;
-    }
-    std::string named() {
-        std::vector<std::string> names;
-        namedOnShow(driver_->ctx().stage(), names);
-        if (names.empty()) return point();
-        return names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(rng_)];
-    }
-
-    std::vector<std::string> nextInputs() {
-        if (dragLeft_ > 0) {
-            --dragLeft_;
-            return {std::string(dragLeft_ ? "move " : "release ") + (chance(0.3) ? named() : point())};
-        }
-        if (inactiveLeft_ > 0 && --inactiveLeft_ == 0) return {"activate"};
-        if (inactiveLeft_ > 0) return {};
-        // A child answers the exit question with no; every other input stays random.
-        if (driver_->find("dialog")) return chance(0.2) ? std::vector<std::string>{"tap noBtn"} : std::vector<std::string>{};
-        if (!chance(0.35)) return {};
-        const double r = uniform(0, 1);
-        if (r < 0.35) return {"tap " + point()};
-        if (r < 0.65) return {"tap " + named()};
-        if (r < 0.77) {
-            dragLeft_ = 1 + static_cast<int>(uniform(1, 6));
-            return {"press " + (chance(0.5) ? named() : point())};
-        }
-        if (r < 0.85) return {chance(0.5) ? "swipe left" : "swipe right"};
-        if (r < 0.92) return {"back"};
-        inactiveLeft_ = 1 + static_cast<int>(uniform(0, 30));
-        return {"deactivate"};
-    }
-
-    std::mt19937_64 rng_;
-    std::uint64_t seed_;
     std::unique_ptr<Driver> driver_;
+    std::unique_ptr<testing_support::Monkey> monkey_;
     std::set<std::string> music_;
-    int dragLeft_ = 0;
-    int inactiveLeft_ = 0;
     std::uint64_t inputs_ = 0;
 };
 

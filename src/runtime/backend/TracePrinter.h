@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace rt {
 
 class Context;
 
 // While it lives, prints the run's trace lines to `out` as "tick N <category> <text>": the
-// trace events, store flushes and, at each sounds() call, the mixer's new log entries. N is
-// what `tick` returns when the line is printed.
+// trace events, store flushes with the keys each one changed, and, at each sounds() call, the
+// mixer's new log entries. N is what `tick` returns when the line is printed.
 class TracePrinter {
 public:
     TracePrinter(Context& ctx, std::FILE* out, std::function<std::uint64_t()> tick);
@@ -26,6 +28,8 @@ private:
     std::FILE* out_;
     std::function<std::uint64_t()> tick_;
     std::size_t soundLogSeen_ = 0;
+    // What each store's last flush wrote, for the "store wrote" lines.
+    std::map<std::string, std::map<std::string, std::string>> flushed_;
 };
 
 }  // namespace rt

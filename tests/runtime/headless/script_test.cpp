@@ -60,6 +60,26 @@ TEST(Script, ABadPointerLineNamesItsLine) {
     }
 }
 
+// A drag is a press, a move to every point from the first on, a release where the pointer
+// is; one input a tick, in the order of the line.
+TEST(Script, ADragLineBecomesOneInputATick) {
+    auto parsed = rt::parseScript("at 5 drag tile 10 20 board.slot\nat 6 tap 1 1\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    std::vector<std::pair<std::uint64_t, K>> got;
+    for (const auto& a : parsed.actions) got.emplace_back(a.tick, a.kind);
+    const std::vector<std::pair<std::uint64_t, K>> expected = {
+        {5, K::PressPath}, {6, K::MovePath}, {6, K::TapPoint}, {7, K::Move}, {8, K::MovePath}, {9, K::ReleaseHere}};
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(parsed.actions[3].point, (rt::Point{10, 20}));
+    EXPECT_EQ(parsed.actions[4].text, "board.slot");
+    for (const char* bad : {"at 2 drag", "at 2 drag 10", "at 2 drag tile 10", "at 2 drag tile 10 y", "at 2 drag a..b",
+                            "at 18446744073709551615 drag tile"}) {
+        auto p = rt::parseScript(std::string("# drag\n") + bad + "\n");
+        EXPECT_EQ(p.error.rfind("line 2: ", 0), 0u) << bad << " -> " << p.error;
+        EXPECT_TRUE(p.actions.empty()) << bad;
+    }
+}
+
 // A tile that follows the pointer from its press, and a slot to drop it on.
 class ScriptDrag : public ::testing::Test {
 protected:
@@ -130,6 +150,16 @@ TEST_F(ScriptDrag, APathNotOnShowIsALoggedNoOp) {
     for (const auto& l : log.lines)
         if (l.find("not on show") != std::string::npos) notOnShow.push_back(l);
     EXPECT_EQ(notOnShow, expected);
+}
+
+// A drag through a point not on show goes on from where the pointer is, and lets go there.
+TEST_F(ScriptDrag, ADragSkipsWhatIsNotOnShowAndReleasesWhereThePointerIs) {
+    slot_->visible = false;
+    EXPECT_EQ(run("at 2 drag tile 300 200 board.slot\n"), 0);
+    EXPECT_EQ(tile_->x, 300);
+    EXPECT_EQ(tile_->y, 200);
+    EXPECT_FALSE(ctx_.pointer().isDown());
+    EXPECT_EQ(ups_, std::vector<std::string>{"tile"});
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ void HeadlessRunner::perform(const ScriptAction& a) {
         case K::Deactivate: deactivate(); break;
         case K::Activate: activate(); break;
         case K::Shot: break;  // taken after the tick, by run
+        case K::ReleaseHere: inputs_.push_back([this] { ctx_.pointer().release(ctx_.pointer().position()); }); break;
     }
 }
 

@@ -57,7 +57,10 @@ public:
     // being dragged does not hide what lies under it.
     std::optional<Point> pointOn(DisplayObject* o) const;
 
-    // Prints trace lines ("tick N category text") to out.
+    // Prints trace lines ("tick N category text") to out. After each store flush, one line
+    // "store wrote NAME KEY VALUE" (VALUE as JSON) per key whose value differs from what
+    // the previous flush of that store in this run wrote (at its first flush, every key),
+    // and "store erased NAME KEY" per key gone since then.
     void traceTo(std::FILE* out);
 
     // Queues (or, for deactivate and activate, applies) one scripted input; shots are run's.

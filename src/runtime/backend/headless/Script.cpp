@@ -101,6 +101,37 @@ ScriptParse parseScript(const std::string& text) {
             } else {
                 return fail(verb + " takes X Y or a dot-separated instance path");
             }
+        } else if (verb == "drag") {
+            std::vector<ScriptAction> steps;
+            for (std::size_t i = 3; i < w.size();) {
+                ScriptAction s = a;
+                double x, y;
+                if (isPath(w[i])) {
+                    s.kind = steps.empty() ? ScriptAction::Kind::PressPath : ScriptAction::Kind::MovePath;
+                    s.text = w[i++];
+                } else if (i + 1 < w.size() && number(w[i], x) && number(w[i + 1], y)) {
+                    s.kind = steps.empty() ? ScriptAction::Kind::Press : ScriptAction::Kind::Move;
+                    s.point = {x, y};
+                    i += 2;
+                } else {
+                    return fail("drag takes points, each X Y or an instance path; got '" + w[i] + "'");
+                }
+                steps.push_back(s);
+            }
+            if (steps.empty()) return fail("drag takes at least one point");
+            // The press, then a move to each point from the first on, then the release.
+            ScriptAction first = steps.front();
+            first.kind = first.kind == ScriptAction::Kind::PressPath ? ScriptAction::Kind::MovePath : ScriptAction::Kind::Move;
+            steps.insert(steps.begin() + 1, first);
+            ScriptAction up = a;
+            up.kind = ScriptAction::Kind::ReleaseHere;
+            steps.push_back(up);
+            for (std::size_t k = 0; k < steps.size(); ++k) {
+                if (a.tick > UINT64_MAX - k) return fail("the drag runs past the last tick");
+                steps[k].tick = a.tick + k;
+                result.actions.push_back(std::move(steps[k]));
+            }
+            continue;
         } else if (verb == "swipe") {
             if (w.size() != 4 || (w[3] != "left" && w[3] != "right")) return fail("swipe takes left or right");
             a.kind = w[3] == "left" ? ScriptAction::Kind::SwipeLeft : ScriptAction::Kind::SwipeRight;

@@ -12,11 +12,14 @@ namespace rt {
 // frame count above it is refused, so tick arithmetic never wraps.
 inline constexpr std::uint64_t kMaxRunTicks = 1'000'000'000;
 
-// A scripted input: "at TICK <action> ...", one a line; '#' starts a comment.
+// A scripted input: "at TICK <action> ...", one a line; '#' starts a comment. A line
+// "at T drag P1 .. Pn" (each a path or X Y) becomes a press at P1 on tick T, a move to each
+// of P1 .. Pn on ticks T+1 .. T+n and a release where the pointer is on tick T+n+1.
 struct ScriptAction {
     enum class Kind {
         TapPoint, TapPath, Press, PressPath, Move, MovePath, Release, ReleasePath,
-        SwipeLeft, SwipeRight, Back, Deactivate, Activate, Shot
+        SwipeLeft, SwipeRight, Back, Deactivate, Activate, Shot,
+        ReleaseHere  // a release where the pointer is (the end of a drag)
     };
     std::uint64_t tick = 0;
     Kind kind = Kind::TapPoint;
