@@ -83,6 +83,7 @@ YPRewardScreen::YPRewardScreen()
 void YPRewardScreen::init() {
     RootStatics& S = Yoppa::S;
     respectiveGift = letterIndex(S.PHASE_OF_GAME);
+    gameData.init();
     setRespectiveLevelFromTheStart();
 
     rt::WeakRef<YPRewardScreen> self(this);
