@@ -79,6 +79,16 @@ void ProgressFlags::load(const rt::LocalStore& store) {
     store.reportWrongTypes(wrong);
 }
 
+bool ProgressFlags::anyStored(const rt::LocalStore& store) const {
+    for (int place = 0; place < kLetters; ++place) {
+        for (int step = 1; step <= kSteps; ++step) {
+            const auto v = store.get(key(place, step));
+            if (v && (v->asText() || v->asBool())) return true;
+        }
+    }
+    return false;
+}
+
 void ProgressFlags::save(rt::LocalStore& store) const {
     for (int place = 0; place < kLetters; ++place) {
         for (int step = 1; step <= kSteps; ++step) {

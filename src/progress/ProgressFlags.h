@@ -45,6 +45,8 @@ public:
     // Copies every key into its flag: an absent key or one without value gives no value, a
     // truth value its text, and a value of another type "false" (one log line for them all).
     void load(const rt::LocalStore& store);
+    // Whether any of the store's keys holds a text or a truth value (a flag that can be read).
+    bool anyStored(const rt::LocalStore& store) const;
     // Copies every flag into its key; a flag without value gives a key without value.
     void save(rt::LocalStore& store) const;
 

@@ -1,10 +1,12 @@
 #include "progress/StarData.h"
 
 #include "runtime/core/Context.h"
+#include "runtime/core/Log.h"
 #include "runtime/store/LocalStore.h"
 
 ProgressFlags StarData::starFlags("s");
 bool StarData::opened_ = false;
+bool StarData::flagsRead_ = false;
 
 rt::LocalStore* StarData::starInfoData() {
     if (!opened_) return nullptr;
@@ -14,7 +16,16 @@ rt::LocalStore* StarData::starInfoData() {
 void StarData::initStarInfoSharedObject() {
     opened_ = true;
     rt::LocalStore& store = *starInfoData();
-    if (!starFlags.open(store)) updateStarInfoData();
+    flagsRead_ = false;
+    if (starFlags.open(store)) return;
+    if (!starFlags.anyStored(store)) {
+        // Written back, its nulls would count every star as taken for good.
+        rt::Log::warn("store " + std::string(kStoreName) + ": " + store.path() + " holds no star flag; rebuilt from the star counts");
+        starFlags.fill(std::string("false"));
+        return;
+    }
+    flagsRead_ = true;
+    updateStarInfoData();
 }
 
 void StarData::updateStarInfoData() {
@@ -35,4 +46,5 @@ void StarData::resetStarData() { starFlags.fill(std::string("false")); }
 void StarData::resetStatics() {
     starFlags.fill(std::nullopt);
     opened_ = false;
+    flagsRead_ = false;
 }

@@ -22,8 +22,12 @@ public:
 
     // Opens the store. On a first run (no store file) every key and flag gets "false" and
     // nothing is written; otherwise every flag is loaded from its key and written back with
-    // updateStarInfoData (see ProgressFlags::open).
+    // updateStarInfoData (see ProgressFlags::open). A file that loads without a single
+    // readable flag (`{}`) counts as lost: every flag "false", nothing written back, and the
+    // root rebuilds the flags from its star counts.
     static void initStarInfoSharedObject();
+    // Whether the last init read the flags from a file (neither a first run nor a lost file).
+    static bool flagsRead() { return flagsRead_; }
     // Copies all flags into their keys and writes the store to the device.
     static void updateStarInfoData();
     // Sets every flag to "false"; the store keeps its keys until the next update.
@@ -43,4 +47,5 @@ public:
 
 private:
     static bool opened_;
+    static bool flagsRead_;
 };

@@ -103,6 +103,7 @@ Yoppa* YPRewardScreen::holdingRoot() const {
 void YPRewardScreen::init() {
     RootStatics& S = Yoppa::S;
     respectiveGift = letterIndex(S.PHASE_OF_GAME);
+    gameData.init();
     setRespectiveLevelFromTheStart();
 
     rt::WeakRef<YPRewardScreen> self(this);

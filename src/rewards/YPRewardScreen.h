@@ -3,6 +3,7 @@
 #include <string>
 
 #include "character/CharacterHolder.h"
+#include "progress/GameData.h"
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
@@ -39,6 +40,8 @@ public:
     std::string presentation() const { return "slot" + std::to_string(rndm); }
     int rndm = 0;
     int respectiveGift = -1;  // 0..25, -1 for a code outside the alphabet
+    // Made with the screen: the played flags are loaded again from their store.
+    GameData gameData;
 
     rt::Ref<BigEgg> egg;
     rt::Ref<FlyingGift> flyingGift;

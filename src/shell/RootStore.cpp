@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "progress/GameData.h"
 #include "progress/StarData.h"
 #include "runtime/core/Context.h"
 #include "runtime/store/LocalStore.h"
@@ -143,9 +144,12 @@ void Yoppa::initSharedObject() {
         for (char c = 'A'; c <= 'F'; ++c) store.set(std::string("capitalMode") + c, true);
         return;
     }
-    std::vector<std::string> wrong;
-    for (const KeyRow& r : rows)
+    std::vector<std::string> wrong, missing;
+    for (const KeyRow& r : rows) {
+        if (!store.has(r.key) && !store.skipped(r.key)) missing.push_back(r.key);
         if (!load(r, store)) wrong.push_back(r.key);
+    }
+    store.reportMissing(missing);
     store.reportWrongTypes(wrong);
     repairLoaded();
     updateSharedObject();
@@ -159,33 +163,39 @@ void GameStatics::updateSharedObject() {
 }
 
 void Yoppa::reconcileStars() {
-    // The count is written before the flags, so a crash between the two files could count a
-    // star twice: when both files were read, a letter's count is at most its counted flags.
-    // When one of them was lost, the one that was read is the truth and the other is rebuilt
-    // from it. Whatever changes is written at once.
+    // The star flags are the truth: a step's end writes its flag before the count and before
+    // the step is marked played. So whenever the flags were read, each count is rebuilt from
+    // its letter's "true" flags; only when the flags were lost do the counts rebuild them.
+    // Whatever changes is written at once.
     using State = rt::LocalStore::FileState;
-    rt::LocalStore* starStore = StarData::starInfoData();
     rt::LocalStore* rootStore = allGameData.get();
     const bool rootRead = rootStore && rootStore->fileState() == State::Loaded;
-    const bool starsRead = starStore && starStore->fileState() == State::Loaded;
-    if (rootRead && !starsRead) {
+    if (!StarData::flagsRead()) {
+        if (!rootRead) return;
         for (int l = 0; l < 26; ++l)
             for (int step = 1; step <= 10; ++step)
                 StarData::starFlags[l][static_cast<std::size_t>(step - 1)] = step <= S.STAR[l] ? "true" : "false";
         StarData::updateStarInfoData();
         return;
     }
-    bool changed = false;
+    bool changed = !rootRead;
     for (int l = 0; l < 26; ++l) {
-        int counted = 0, trueFlags = 0;
-        for (int step = 1; step <= 10; ++step) {
-            counted += StarData::counted(l, step);
-            trueFlags += StarData::starFlags[l][static_cast<std::size_t>(step - 1)] == "true";
-        }
-        const int stars = std::clamp(starsRead && !rootRead ? trueFlags : std::min(S.STAR[l], counted), 0, 10);
+        int stars = 0;
+        for (int step = 1; step <= 10; ++step) stars += StarData::starFlags[l][static_cast<std::size_t>(step - 1)] == "true";
         changed = changed || stars != S.STAR[l];
         S.STAR[l] = stars;
     }
-    // Written at once, so that the file agrees with what this run counts from now on.
-    if (changed || (starsRead && !rootRead)) updateSharedObject();
+    if (changed) updateSharedObject();
+    // A step marked played without its star (a kill in older builds) is offered again.
+    bool replay = false;
+    for (int l = 0; l < 26; ++l) {
+        for (int step = 1; step <= 10; ++step) {
+            ProgressFlags::Flag& played = GameData::playedFlags[l][static_cast<std::size_t>(step - 1)];
+            if (played == "true" && StarData::starFlags[l][static_cast<std::size_t>(step - 1)] == "false") {
+                played = "false";
+                replay = true;
+            }
+        }
+    }
+    if (replay) GameData::updateLevelInfoSharedObject();
 }

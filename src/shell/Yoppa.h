@@ -167,7 +167,8 @@ private:
     void handleActive();
     void handleDeactive();
     void snapshot();
-    // Star counts never exceed the letter's counted star flags.
+    // After the three loads: the star counts follow the star flags (or rebuild them when they
+    // were lost), and no step stays played without its star.
     static void reconcileStars();
     void resetLevels();
     void tearDownContainer(bool stopCurrent);

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +11,8 @@ namespace {
 
 using Flag = ProgressFlags::Flag;
 
-const std::vector<std::string> kWriteOrder = {"eachgamedata", "levelinfogamedata", "starinfodata"};
+// The writes after the next step or the reward screen is built (the star went first).
+const std::vector<std::string> kWriteOrder = {"eachgamedata", "levelinfogamedata"};
 
 // The last n store writes of the run.
 std::vector<std::string> lastWrites(const std::vector<std::string>& all, std::size_t n) {
@@ -66,7 +69,7 @@ TEST_F(EndOfStep, StarIsCountedOnTheFirstCompletionOnly) {
         EXPECT_EQ(GameData::played(c.letter, c.step), "true");
         EXPECT_EQ(Yoppa::S.currentLevel, c.step + 1);
         EXPECT_EQ(root->GameState, "game");
-        EXPECT_EQ(lastWrites(flushes, 3), kWriteOrder);
+        EXPECT_EQ(lastWrites(flushes, 2), kWriteOrder);
         settle();
         EXPECT_EQ(hosted(), "step" + std::to_string(c.step + 1));
     }
@@ -89,7 +92,7 @@ TEST_F(EndOfStep, NextStepSkipsSwitchedOffStepsAndEndsWithTheReward) {
     ASSERT_TRUE(root->rewardScreen);
     // The reward screen starts the letter over; these are the flags the flow writes.
     for (int step = 1; step <= 10; ++step) EXPECT_EQ(GameData::played('G', step), "false") << step;
-    EXPECT_EQ(lastWrites(flushes, 3), kWriteOrder);
+    EXPECT_EQ(lastWrites(flushes, 2), kWriteOrder);
     EXPECT_EQ(textOf(*GameData::levelInfoData(), "g_8played"), "false");
     EXPECT_EQ(textOf(*StarData::starInfoData(), "g_8s"), "true");
 }
@@ -106,8 +109,46 @@ TEST_F(EndOfStep, StepTenAlwaysLeadsToTheRewardAndWritesAllThreeStores) {
     EXPECT_EQ(Yoppa::S.STAR[12], 3);
     EXPECT_EQ(Yoppa::S.currentLevel, 1);
     EXPECT_EQ(Yoppa::S.CURRENT_LEVEL[12], 1);
-    EXPECT_EQ(lastWrites(flushes, 3), kWriteOrder);
+    EXPECT_EQ(lastWrites(flushes, 2), kWriteOrder);
     EXPECT_EQ(textOf(*StarData::starInfoData(), "m_10s"), "true");
+}
+
+// A kill at any store write of a step's end must not leave the step played, or its star
+// counted, without the star flag on disk: once the count and the played flag went first.
+TEST_F(EndOfStep, TheStarFlagIsOnDiskBeforeAnyOtherWriteOfTheEnd) {
+    struct Case {
+        const char* what;
+        int step;
+        int playedBefore;  // steps 1..n played
+    };
+    const Case cases[] = {{"a step with a next one", 3, 2}, {"the last step to play", 9, 8}, {"step 10", 10, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Yoppa::S.PHASE_OF_GAME = "www";
+        playedUpTo('W', c.playedBefore);
+        if (c.step == 9) GameData::played('W', 10) = "true";  // the reward comes next
+        StarData::star('W', c.step) = "false";
+        std::vector<std::string> problems;
+        int writes = 0;
+        const std::string starFile = StarData::starInfoData()->path();
+        const std::string key = "w_" + std::to_string(c.step) + "s";
+        ctx->stores().setFlushObserver([&](const rt::LocalStore& s) {
+            ++writes;
+            if (s.name() == "starinfodata") return;
+            std::ifstream in(starFile);
+            const auto doc = nlohmann::json::parse(in, nullptr, false);
+            if (!doc.is_object() || doc.value(key, "") != "true")
+                problems.push_back(s.name() + " written before the star flag");
+        });
+        if (c.step == 10) finishStep10(*root, "www");
+        else finishStep(*root, "www", c.step);
+        EXPECT_GE(writes, 3);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        recordFlushes();
+        settle();
+        root->createSelection();
+        settle();
+    }
 }
 
 TEST_F(EndOfStep, RestartNeverGrantsTheSameStarTwice) {

@@ -4,6 +4,7 @@
 
 #include "shell/RootFixture.h"
 #include "support/LogCapture.h"
+#include "support/StoreChecks.h"
 
 using RootStore = FreshRun;
 
@@ -109,19 +110,51 @@ TEST_F(RootStore, DamagedValuesAreRepairedKeyByKey) {
     EXPECT_TRUE(store("eachgamedata").has("gift5")) << "the write-back restores every key";
 }
 
-TEST_F(RootStore, StarCountNeverExceedsCountedFlags) {
+// The star flags are written first at a step's end, so a kill can leave the count behind
+// them (after the star, before the count) and a file of an older build can hold it ahead
+// (the count went first there). Either way the next start takes the count from the flags.
+TEST_F(RootStore, StarCountFollowsTheStarFlags) {
+    for (int stored : {4, 2}) {
+        SCOPED_TRACE(stored);
+        startRun();
+        makeRoot();
+        StarData::starFlags.fill(std::string("false"));
+        for (int step = 1; step <= 3; ++step) StarData::star('M', step) = "true";
+        StarData::updateStarInfoData();
+        Yoppa::S.STAR[12] = stored;
+        Yoppa::updateSharedObject();
+        startRun();
+        makeRoot();
+        EXPECT_EQ(Yoppa::S.STAR[12], 3);
+        // On disk at once: a start that writes nothing else must not leave the file unlike the flags.
+        std::ifstream in(store("eachgamedata").path());
+        EXPECT_EQ(nlohmann::json::parse(in)["starM"], 3);
+    }
+}
+
+// A step is never marked played before its star is on disk; a file where one is (left by an
+// older build's kill) offers that step again rather than never giving its star. A played
+// flag without value stays as it is (a missing key counts as played).
+TEST_F(RootStore, AStepPlayedWithoutItsStarIsOfferedAgain) {
     makeRoot();
-    for (int step = 1; step <= 3; ++step) StarData::star('M', step) = "true";
-    StarData::updateStarInfoData();
-    // A crash after the root store got the fourth star, before the star store did.
-    Yoppa::S.STAR[12] = 4;
+    for (int step = 1; step <= 3; ++step) {
+        StarData::star('W', step) = step < 3 ? "true" : "false";
+        GameData::played('W', step) = "true";
+    }
+    StarData::star('W', 4) = "false";
+    GameData::played('W', 4) = std::nullopt;
+    Yoppa::S.STAR[22] = 2;
     Yoppa::updateSharedObject();
+    GameData::updateLevelInfoSharedObject();
+    StarData::updateStarInfoData();
     startRun();
     makeRoot();
-    EXPECT_EQ(Yoppa::S.STAR[12], 3);
-    // On disk at once: a start that writes nothing else must not leave the file ahead.
-    std::ifstream in(store("eachgamedata").path());
-    EXPECT_EQ(nlohmann::json::parse(in)["starM"], 3);
+    EXPECT_EQ(GameData::played('W', 2), "true");
+    EXPECT_EQ(GameData::played('W', 3), "false");
+    EXPECT_EQ(GameData::played('W', 4), std::nullopt);
+    EXPECT_EQ(Yoppa::S.STAR[22], 2);
+    std::ifstream in(store("levelinfogamedata").path());
+    EXPECT_EQ(nlohmann::json::parse(in)["w_3played"], "false") << "written at once";
 }
 
 TEST_F(RootStore, UnreadableFileIsKeptAsideAndTheRunStartsFresh) {
@@ -186,7 +219,7 @@ TEST_F(RootStoreFiles, ABadFirstKeyLosesNothingElse) {
         const char* stored;  // JSON of "starA"; null: absent
         bool logged;
     };
-    const Case cases[] = {{"absent", nullptr, false}, {"null", "null", false}, {"a text", "\"3\"", true},
+    const Case cases[] = {{"absent", nullptr, true}, {"null", "null", false}, {"a text", "\"3\"", true},
                           {"an array", "[3]", true},  {"a truth value", "true", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,17 +250,19 @@ TEST_F(RootStoreFiles, ALostCountOrFlagFileIsRebuiltFromTheOther) {
     struct Case {
         const char* what;
         const char* store;
-        bool unreadable;  // else missing
+        const char* content;  // null: missing
     };
-    const Case cases[] = {{"star store unreadable", "starinfodata", true},
-                          {"star store missing", "starinfodata", false},
-                          {"root store unreadable", "eachgamedata", true},
-                          {"root store missing", "eachgamedata", false}};
+    const Case cases[] = {{"star store unreadable", "starinfodata", "{\"m_1s\": \"tr"},
+                          {"star store missing", "starinfodata", nullptr},
+                          {"star store without a flag", "starinfodata", "{}"},
+                          {"star store of nulls", "starinfodata", "{\"a_1s\": null, \"m_1s\": null}"},
+                          {"root store unreadable", "eachgamedata", "{\"m_1s\": \"tr"},
+                          {"root store missing", "eachgamedata", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         earlierRunWithFourStarsOfM();
         const std::string path = fileOf(c.store, dir.path());
-        if (c.unreadable) std::ofstream(path) << "{\"m_1s\": \"tr";
+        if (c.content) std::ofstream(path) << c.content;
         else std::filesystem::remove(path);
 
         startRun();
@@ -243,5 +278,52 @@ TEST_F(RootStoreFiles, ALostCountOrFlagFileIsRebuiltFromTheOther) {
         startRun();
         makeRoot();
         expectFourStarsOfM();
+    }
+}
+
+// A root store that loads but holds no usable count once zeroed the stars its letter's flags
+// held, and one number too large for a double set the whole file aside with every gift.
+TEST_F(RootStoreFiles, ARootStoreWithoutUsableCountsKeepsTheStarsOfTheFlags) {
+    struct Case {
+        const char* what;
+        const char* starM;  // JSON of "starM"; null: absent
+        const char* levelC;  // JSON of "levelC"; null: as stored
+        bool whole;          // the file holds `{}` alone
+        int logLines;
+    };
+    const Case cases[] = {
+        {"an empty object", nullptr, nullptr, true, 1},   {"no count", nullptr, nullptr, false, 1},
+        {"a null count", "null", nullptr, false, 0},      {"a count as text", "\"3\"", nullptr, false, 1},
+        {"a count too large", "1e999", nullptr, false, 1}, {"a resume step too large", "4", "1e999", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        earlierRunWithFourStarsOfM();
+        const std::string path = fileOf("eachgamedata", dir.path());
+        std::ifstream in(path);
+        nlohmann::json doc = nlohmann::json::parse(in);
+        in.close();
+        doc["gift13"] = true;
+        // nlohmann cannot hold 1e999: a stand-in number is replaced in the text.
+        auto put = [&](const char* key, const char* json) {
+            doc[key] = std::string(json) == "1e999" ? nlohmann::json(-777777) : nlohmann::json::parse(json);
+        };
+        if (c.starM) put("starM", c.starM);
+        else doc.erase("starM");
+        if (c.levelC) put("levelC", c.levelC);
+        std::string text = c.whole ? "{}" : doc.dump();
+        for (std::size_t at; (at = text.find("-777777")) != std::string::npos;) text.replace(at, 7, "1e999");
+        std::ofstream(path) << text;
+
+        startRun();
+        testing_support::WarningCapture log;
+        makeRoot();
+        expectFourStarsOfM();
+        EXPECT_EQ(log.lines.size(), static_cast<std::size_t>(c.logLines)) << ::testing::PrintToString(log.lines);
+        EXPECT_TRUE(testing_support::entriesWith(dir.path(), ".corrupt-").empty()) << "nothing set aside";
+        if (c.whole) continue;
+        EXPECT_TRUE(Yoppa::S.GOT_GIFT[12]) << "the gift stays";
+        EXPECT_TRUE(Yoppa::S.First_Time);
+        EXPECT_EQ(Yoppa::S.CURRENT_LEVEL[2], c.levelC ? 1 : 6);
     }
 }

@@ -1,7 +1,8 @@
 // A child plays into steps and finishes them and is killed with SIGKILL, at random moments and
-// right after a root-store flush (between the files of one step's end). After each kill the
-// next start loads every store, nothing completed before the kill is lost and no star counts
-// twice.
+// right after a root-store flush (between the files of one step's end). The letters and the
+// steps it starts come from its seed. After each kill the next start loads every store,
+// nothing completed before the kill is lost, no star counts twice and no step is played
+// without its star.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -16,8 +17,8 @@
 
 #include "progress/GameData.h"
 #include "progress/StarData.h"
-#include "runtime/backend/headless/Script.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
 #include "runtime/store/LocalStore.h"
 #include "shell/RootStatics.h"
 #include "shell/Yoppa.h"
@@ -31,21 +32,6 @@ namespace {
 
 using testing_support::Progress;
 
-// Through the preloader, the intro and the first-run question into the selection; then picks
-// letters and presses "Done!" over and over (taps on what is not on show do nothing).
-std::string playingScript(std::uint64_t ticks) {
-    std::ostringstream s;
-    s << "at 200 tap bar.bar.start2\nat 230 tap skipBtn\nat 300 tap skipBtn\nat 360 tap BtnPlay\n"
-         "at 440 tap btnOption3\n";
-    const char* letters[] = {"btn_A", "btn_B", "btn_C", "btn_D"};
-    int pick = 0;
-    for (std::uint64_t t = 470; t + 1 < ticks; t += 12) {
-        if ((t / 12) % 25 == 0) s << "at " << t << " tap " << letters[pick++ % 4] << "\n";
-        else s << "at " << t << " tap btnDone\n";
-    }
-    return s.str();
-}
-
 // Whether the first file's counts lie ahead of its flags: a kill landed between the files.
 bool countsAheadOfFlags(const Progress& p) {
     for (int l = 0; l < 26; ++l)
@@ -53,11 +39,21 @@ bool countsAheadOfFlags(const Progress& p) {
     return false;
 }
 
+Yoppa* rootIn(const rt::Container& c) {
+    for (const auto& kid : c.children()) {
+        if (auto* y = dynamic_cast<Yoppa*>(kid.get())) return y;
+        if (auto* k = dynamic_cast<const rt::Container*>(kid.get()))
+            if (Yoppa* y = rootIn(*k)) return y;
+    }
+    return nullptr;
+}
+
 // The child: the whole game in this process's fork, every level a stand-in step with a
-// "Done!" button. With selfKillAfter > 0 it kills itself right after that many root-store
-// flushes (the first file of a step's end); otherwise its parent kills it at some moment.
-[[noreturn]] void playInChild(const std::string& data, const std::string& script, std::uint64_t seed,
-                              std::uint64_t ticks, int selfKillAfter) {
+// "Done!" button. Through the preloader, the intro and the first-run question it starts a
+// letter at a step drawn from its seed, presses "Done!" over and over, and after a while goes
+// back to the selection for the next draw. With selfKillAfter > 0 it kills itself right after
+// that many root-store flushes; otherwise its parent kills it at some moment.
+[[noreturn]] void playInChild(const std::string& data, std::uint64_t seed, std::uint64_t ticks, int selfKillAfter) {
     for (int level = 1; level <= kLevelCount; ++level) LevelRegistry::set(level, {});
     resetGameStatics();
     testing_support::Driver::Options o;
@@ -69,7 +65,39 @@ bool countsAheadOfFlags(const Progress& p) {
         if (s.name() == "eachgamedata" && ++rootFlushes == selfKillAfter) raise(SIGKILL);
     });
     rt::Log::setMinLevel(rt::LogLevel::Error);
-    d.runner().run(rt::loadScript(script), ticks);
+    std::uint64_t t = 0;
+    auto tick = [&](std::uint64_t n) {
+        d.tick(static_cast<int>(n));
+        t += n;
+    };
+    for (const auto& [at, path] : {std::pair{200, "bar.bar.start2"}, {230, "skipBtn"}, {300, "skipBtn"}, {360, "BtnPlay"}}) {
+        tick(static_cast<std::uint64_t>(at - 1) - t);
+        d.tap(path);
+    }
+    tick(80);
+    d.tap("btnOption3");
+    tick(30);
+    Yoppa* root = rootIn(d.ctx().stage());
+    std::mt19937_64 rng(seed);
+    while (root && t < ticks) {
+        const int letter = std::uniform_int_distribution<int>(0, 25)(rng);
+        const int step = std::uniform_int_distribution<int>(1, 10)(rng);
+        if (root->GameState == "selection" && !Yoppa::S.transitionIsPlaying) {
+            Yoppa::S.PHASE_OF_GAME = Yoppa::S.ACTUAL_PHASE_OF_GAME = std::string(3, char('a' + letter));
+            Yoppa::S.currentLevel = step;
+            root->startLevel();
+        }
+        for (int i = 0; i < 25 && t < ticks; ++i) {
+            d.tap("btnDone");
+            tick(12);
+        }
+        d.back();
+        tick(60);
+        if (root->GameState != "selection") {
+            d.back();
+            tick(60);
+        }
+    }
     _exit(0);
 }
 
@@ -77,8 +105,7 @@ TEST(Kills, NothingCompletedIsLostAndNoStarCountsTwice) {
     const std::uint64_t kills = testing_support::envNumber("LF_SOAK_KILLS", 12);
     const std::uint64_t ticks = 4000;
     testing_support::TempDir temp;
-    const std::string data = temp.path() + "/data", scriptPath = temp.path() + "/play.txt";
-    std::ofstream(scriptPath) << playingScript(ticks);
+    const std::string data = temp.path() + "/data";
     // The next start reaches the root, which loads every store and writes them back.
     const std::string checkPath = temp.path() + "/check.txt";
     std::ofstream(checkPath) << "at 200 tap bar.bar.start2\nat 230 tap skipBtn\nat 300 tap skipBtn\n";
@@ -95,7 +122,7 @@ TEST(Kills, NothingCompletedIsLostAndNoStarCountsTwice) {
         std::fflush(nullptr);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
-        if (pid == 0) playInChild(data, scriptPath, k + 1, ticks, selfKillAfter);
+        if (pid == 0) playInChild(data, k + 1, ticks, selfKillAfter);
         if (!afterFlush) {
             std::this_thread::sleep_for(delay);
             kill(pid, SIGKILL);
@@ -121,6 +148,8 @@ TEST(Kills, NothingCompletedIsLostAndNoStarCountsTwice) {
                     problems.push_back("star flag lost: letter " + std::to_string(l) + " step " + std::to_string(step + 1));
                 if (left.played[i][s] == "true" && now.played[i][s] != "true")
                     problems.push_back("played flag lost: letter " + std::to_string(l) + " step " + std::to_string(step + 1));
+                if (now.played[i][s] == "true" && now.starFlags[i][s] != "true")
+                    problems.push_back("played without its star: letter " + std::to_string(l) + " step " + std::to_string(step + 1));
             }
             if (now.stars[static_cast<std::size_t>(l)] < left.countedStars(l)) problems.push_back("star count lowered");
         }

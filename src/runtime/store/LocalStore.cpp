@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -91,6 +93,88 @@ std::string firstFew(const std::vector<std::string>& names) {
 }
 
 std::atomic<unsigned> g_tempSerial{0};
+
+// Test hook: "<n>:before" or "<n>:after" in LF_TEST_KILL_AT_RENAME ends the process with
+// SIGKILL at the n-th store rename since the store registry was made.
+struct KillAtRename {
+    long at = 0;
+    bool before = false;
+    long renames = 0;
+};
+KillAtRename g_killAt;
+
+void armKillAtRename() {
+    g_killAt = {};
+    const char* v = std::getenv("LF_TEST_KILL_AT_RENAME");
+    if (!v || !*v) return;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    const std::string_view when = *end == ':' ? std::string_view(end + 1) : std::string_view();
+    if (n <= 0 || (when != "before" && when != "after")) {
+        Log::error("LF_TEST_KILL_AT_RENAME: expected <n>:before or <n>:after, got \"" + std::string(v) + "\"");
+        return;
+    }
+    g_killAt.at = n;
+    g_killAt.before = when == "before";
+}
+
+void killAtRename(bool before) {
+    if (g_killAt.at <= 0) return;
+    if (before) ++g_killAt.renames;
+    if (g_killAt.renames == g_killAt.at && g_killAt.before == before) ::raise(SIGKILL);
+}
+
+// Whether a JSON number is too large for a double (one too small reads as 0).
+bool overflowsDouble(std::string_view t) {
+    double d = 0;
+    if (std::from_chars(t.data(), t.data() + t.size(), d).ec != std::errc::result_out_of_range) return false;
+    const std::size_t e = t.find_first_of("eE");
+    const std::string_view mantissa = t.substr(0, e);
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view x = t.substr(e + 1);
+        if (!x.empty() && x.front() == '+') x.remove_prefix(1);
+        if (std::from_chars(x.data(), x.data() + x.size(), exponent).ec == std::errc::result_out_of_range)
+            exponent = !x.empty() && x.front() == '-' ? -1 : 1;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    // The power of ten of the first significant digit.
+    const long order = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    return order + exponent > 0;
+}
+
+// A number too large for a double makes the parser give up on the whole text. Each such
+// number outside a text becomes an empty array, which the load skips as a value of the wrong
+// type, so that the rest of the file is kept.
+std::string withoutOverflowingNumbers(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inText) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) out += text[++i];
+            else if (c == '"') inText = false;
+            ++i;
+            continue;
+        }
+        if (c == '"') inText = true;
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && std::string_view("0123456789+-.eE").find(text[end]) != std::string_view::npos) ++end;
+        if (overflowsDouble(std::string_view(text).substr(i, end - i))) out += "[]";
+        else out.append(text, i, end - i);
+        i = end;
+    }
+    return out;
+}
 
 std::optional<StoreValue> fromJson(const json& v) {
     switch (v.type()) {
@@ -207,6 +291,10 @@ void LocalStore::load() {
     if (read.status == files::ReadResult::Status::Absent) return;
     if (read.status == files::ReadResult::Status::Refused) return setAside(read.why);
     json doc = json::parse(read.text, nullptr, false);
+    if (doc.is_discarded()) {
+        const std::string lenient = withoutOverflowingNumbers(read.text);
+        if (lenient != read.text) doc = json::parse(lenient, nullptr, false);
+    }
     if (doc.is_discarded() || !doc.is_object()) return setAside(doc.is_discarded() ? "is not valid JSON" : "does not hold an object");
     for (const auto& [key, value] : doc.items()) {
         if (auto v = fromJson(value)) values_.emplace(key, std::move(*v));
@@ -243,6 +331,11 @@ void LocalStore::reportWrongTypes(const std::vector<std::string>& keys) const {
     if (keys.empty()) return;
     Log::warn("store " + name_ + ": " + std::to_string(keys.size()) + " keys of the wrong type, read as their defaults: " +
               firstFew(keys));
+}
+
+void LocalStore::reportMissing(const std::vector<std::string>& keys) const {
+    if (keys.empty()) return;
+    Log::warn("store " + name_ + ": " + std::to_string(keys.size()) + " keys missing, read as no value: " + firstFew(keys));
 }
 
 bool LocalStore::failed(const std::string& what) {
@@ -285,13 +378,16 @@ bool LocalStore::flush() {
         ::unlink(tmp.c_str());
         return failed("close " + tmp + ": " + errnoText(err));
     }
+    killAtRename(true);
     if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
         return failed("rename: " + errnoText(err));
     }
     int err = 0;
-    if (!syncFolder(dir, err)) return failed("sync " + dir + ": " + errnoText(err));
+    const bool synced = syncFolder(dir, err);
+    killAtRename(false);
+    if (!synced) return failed("sync " + dir + ": " + errnoText(err));
 
     dirty_ = false;
     onDisk_ = true;
@@ -299,7 +395,7 @@ bool LocalStore::flush() {
     return true;
 }
 
-StoreRegistry::StoreRegistry(std::string dir) : dir_(std::move(dir)) {}
+StoreRegistry::StoreRegistry(std::string dir) : dir_(std::move(dir)) { armKillAtRename(); }
 
 bool StoreRegistry::isPlainName(std::string_view name) {
     if (name.empty() || name.front() == '.') return false;

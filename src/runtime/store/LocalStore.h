@@ -75,6 +75,8 @@ public:
     bool skipped(std::string_view key) const { return skipped_.contains(key); }
     // One log line for the keys whose values a reader could not use ("read as defaults").
     void reportWrongTypes(const std::vector<std::string>& keys) const;
+    // One log line for the keys a reader expected in a file that loads ("read as no value").
+    void reportMissing(const std::vector<std::string>& keys) const;
 
     // Writes the file (an exclusive temp file of mode 0600, fsync, rename, fsync of the
     // folder, which is made 0700 when missing). On failure logs one line, keeps the values

@@ -4,6 +4,7 @@
 
 #include "progress/GameData.h"
 #include "progress/StarData.h"
+#include "runtime/store/LocalStore.h"
 #include "shell/GameRoot.h"
 #include "shell/RootStatics.h"
 #include "steps/framework/StepProfile.h"
@@ -12,10 +13,14 @@ namespace {
 
 char letterOf(int place) { return static_cast<char>('A' + place); }
 
+// The star flags went to disk when the star was counted; a write of them that failed is
+// retried first, and while they lag the played flags stay in memory (the next update writes
+// them), so that no step is stored as played before its star.
 void writeStores() {
+    rt::LocalStore* stars = StarData::starInfoData();
+    if (stars && stars->dirty()) StarData::updateStarInfoData();
     GameStatics::updateSharedObject();
-    GameData::updateLevelInfoSharedObject();
-    StarData::updateStarInfoData();
+    if (!stars || !stars->dirty()) GameData::updateLevelInfoSharedObject();
 }
 
 }  // namespace
@@ -28,6 +33,9 @@ void getStar(const std::string& letterCode, int step) {
     ++GameStatics::S.GET_STAR_IN_LEVEL;
     ++GameStatics::S.STAR[static_cast<std::size_t>(place)];
     flag = "true";
+    // On disk before anything counts it or marks its step played: the flag is the truth
+    // the next start rebuilds the count from.
+    StarData::updateStarInfoData();
 }
 
 void showStarAnimF(const std::string& letterCode) {

@@ -9,7 +9,8 @@ class GameRoot;
 // the root the step lies under (GameRoot::of). Step objects reach these through LearningStep.
 
 // The star of step N: counted when its flag is exactly "false" (GET_STAR_IN_LEVEL and the
-// letter's STAR go up by one, the flag becomes "true"); any other value gives nothing.
+// letter's STAR go up by one, the flag becomes "true" and the star flags are written at once,
+// before any other store); any other value gives nothing.
 void getStar(const std::string& letterCode, int step);
 
 // Whether the selection animates the letter's stars next time: while it has fewer than 10.
@@ -19,8 +20,8 @@ void showStarAnimF(const std::string& letterCode);
 // the reward screen; the calling step is torn down inside this call.
 void setNextLevel(GameRoot& root, const std::string& letterCode);
 
-// Step N played, the next step or the reward screen, then the root store, the played
-// flags and the star flags are written, in this order.
+// Step N played, the next step or the reward screen, then the root store and the played
+// flags are written, in this order (the star flags were written by getStar).
 void nextPhenomenon(GameRoot& root, const std::string& letterCode, int step);
 
 // Steps 1 to 9 (randomLevels after its hosting test): the step's own clean-up of the root
@@ -29,7 +30,7 @@ void nextPhenomenon(GameRoot& root, const std::string& letterCode, int step);
 void finishStep(GameRoot& root, const std::string& letterCode, int step);
 
 // Step 10 (showRewardScreen): its played flag, always the reward screen, then the same
-// three writes, so the star flag reaches storage with the star count.
+// writes; the star flag reached storage before any of them.
 void showRewardScreen(GameRoot& root, const std::string& letterCode);
 
 // Step 10 (finishedPhase after its hosting test): its star, currentLevel 1, showRewardScreen.

@@ -238,3 +238,18 @@ TEST_F(RewardScreen, LetterCodeOutsideTheAlphabetGrantsNothing) {
     }
 }
 
+
+// The screen's creation loads the played flags again from their store (a flag changed in
+// memory since the last write returns to its stored value) and its start copies A's flags.
+TEST_F(RewardScreen, CreationReloadsThePlayedFlagsFromTheirStore) {
+    GameData::played('A', 2) = "true";
+    GameData::updateLevelInfoSharedObject();
+    GameData::played('K', 3) = "true";  // not written
+    GameData::Aarray.clear();
+    open("ggg", 1);
+    EXPECT_EQ(GameData::played('K', 3), "false");
+    EXPECT_EQ(GameData::played('A', 2), "true");
+    ASSERT_EQ(GameData::Aarray.size(), 10u);
+    EXPECT_EQ(GameData::Aarray[1], "true");
+    for (int step = 1; step <= 10; ++step) EXPECT_EQ(GameData::played('G', step), "false") << step;
+}

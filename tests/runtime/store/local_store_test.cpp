@@ -218,6 +218,64 @@ TEST_F(StoreTest, KeysOfUnexpectedTypesAreSkippedAndTheRestLoads) {
     EXPECT_EQ(readText(file("s")), content) << "a readable file stays where it is";
 }
 
+// A number too large for a double once made the whole file unreadable (set aside with every
+// other key); now that value alone is skipped, as a value of the wrong type is.
+TEST_F(StoreTest, ANumberTooLargeForADoubleIsSkippedAndTheRestLoads) {
+    struct Case {
+        const char* number;
+        bool skipped;
+    };
+    const std::string longInteger = "1" + std::string(400, '0');
+    const Case cases[] = {{"1e999", true},   {"-1E+400", true},  {"0.0001e320", true}, {longInteger.c_str(), true},
+                          {"1e-999", false}, {"0.001e310", false}, {"2e10", false}};
+    fs::create_directories(dir_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string content = std::string(R"({"n": )") + c.number +
+                                    R"(, "list": [1e999], "text": "1e999 \" 1e999", "kept": 5})";
+        writeText(file("s"), content);
+        StoreRegistry reg(dir_.string());
+        LocalStore& s = reg.open("s");
+        ASSERT_EQ(s.fileState(), LocalStore::FileState::Loaded);
+        EXPECT_EQ(s.skipped("n"), c.skipped);
+        EXPECT_EQ(s.has("n"), !c.skipped);
+        EXPECT_TRUE(s.skipped("list"));
+        EXPECT_EQ(s.get("text"), StoreValue("1e999 \" 1e999"));
+        EXPECT_EQ(s.get("kept"), StoreValue(5));
+        EXPECT_EQ(readText(file("s")), content) << "the file stays as it was";
+    }
+    // Anything else that is not JSON is still set aside.
+    writeText(file("s"), R"({"n": 1e999, "kept": 5)");
+    StoreRegistry reg(dir_.string());
+    EXPECT_EQ(reg.open("s").fileState(), LocalStore::FileState::SetAside);
+}
+
+// The test hook that the kill tests use: the process ends right before or after the n-th
+// rename of a store file, and nothing else changes.
+TEST_F(StoreTest, KillHookEndsTheProcessAtTheAskedRename) {
+    for (const char* when : {"before", "after"}) {
+        SCOPED_TRACE(when);
+        fs::remove_all(dir_);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setenv("LF_TEST_KILL_AT_RENAME", (std::string("2:") + when).c_str(), 1);
+            StoreRegistry reg(dir_.string());
+            LocalStore& s = reg.open("s");
+            for (int version = 1; version <= 3; ++version) {
+                s.set("version", version);
+                s.flush();
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        const auto doc = nlohmann::json::parse(readText(file("s")));
+        EXPECT_EQ(doc["version"], std::string(when) == "before" ? 1 : 2);
+    }
+}
+
 // A pid that no process has: a child that has ended and been reaped.
 pid_t endedPid() {
     pid_t pid = fork();

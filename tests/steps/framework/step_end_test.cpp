@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -122,8 +123,10 @@ TEST_F(StepEnd, StoresAreWrittenInOrderOnceTheNextScreenIsBuilt) {
     recordWrites();
     s.endOnNextFrame = true;
     step();
-    ASSERT_EQ(storeNames(), (std::vector<std::string>{"eachgamedata", "levelinfogamedata", "starinfodata"}));
-    for (const Write& w : writes) EXPECT_EQ(w.hostedStep, 3) << w.store;
+    // The star first, while the ending step is still hosted; the rest once the next is built.
+    ASSERT_EQ(storeNames(), (std::vector<std::string>{"starinfodata", "eachgamedata", "levelinfogamedata"}));
+    EXPECT_EQ(writes[0].hostedStep, 2);
+    for (std::size_t i = 1; i < writes.size(); ++i) EXPECT_EQ(writes[i].hostedStep, 3) << writes[i].store;
     EXPECT_EQ(*store("levelinfogamedata").get("s_2played")->asText(), "true");
     EXPECT_EQ(*store("starinfodata").get("s_2s")->asText(), "true");
     EXPECT_EQ(*store("eachgamedata").get("starS")->asInt(), 1);
@@ -141,8 +144,10 @@ TEST_F(StepEnd, StoresAreWrittenInOrderOnceTheNextScreenIsBuilt) {
     EXPECT_EQ(root->GameState, "reward");
     const std::vector<std::string> ends = storeNames(before);
     ASSERT_GE(ends.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(ends.end() - 3, ends.end()),
-              (std::vector<std::string>{"eachgamedata", "levelinfogamedata", "starinfodata"}));
+    EXPECT_EQ(ends.front(), "starinfodata") << "before the reward screen's writes";
+    EXPECT_EQ(std::count(ends.begin(), ends.end(), "starinfodata"), 1);
+    EXPECT_EQ(std::vector<std::string>(ends.end() - 2, ends.end()),
+              (std::vector<std::string>{"eachgamedata", "levelinfogamedata"}));
     EXPECT_EQ(*store("eachgamedata").get("levelS")->asInt(), 1);
     EXPECT_EQ(*store("eachgamedata").get("starS")->asInt(), 2);
     EXPECT_EQ(*store("starinfodata").get("s_10s")->asText(), "true");
