@@ -386,7 +386,7 @@ std::vector<Rect> Renderer::renderChanges(Stage& stage, cairo_surface_t* target)
     else damage = mergeDamage(std::move(damage), whole);
     drawnW_ = w, drawnH_ = h, drawnBackground_ = background;
     if (damage.empty()) return damage;
-    approximated_.clear();
+    cache_.setFrameSize(w, h);
     for (const Rect& area : damage) {
         drawArea(stage, target, base, layout, area);
         stats_.drawnPixels += std::uint64_t(area.width * area.height);
@@ -499,14 +499,22 @@ void Renderer::trackLeaf(Tracking& t, DisplayObject& o, const Matrix& m, const C
     h.add(alpha);
     t.items.push_back(ShownItem{&o, h.h, pixelRect(intersect(r, t.pass.frame))});
     t.refs.emplace_back(&o);
-    if (caching_) cache_.touch(o);
-    if (!reuseWhileAnimating) return;
+    if (!reuseWhileAnimating) {
+        if (caching_) cache_.touch(o);
+        return;
+    }
     const Matrix linear = linearPart(m);
     const auto before = motion_.find(&o);
     const bool still = before != motion_.end() && before->second.linear == linear;
-    t.motion.emplace(&o, Motion{linear, still ? before->second.still + 1 : 0});
-    // Drawn from a transformed raster last time and holding still now: drawn afresh.
-    if (still && approximated_.count(&o)) t.settled.push_back(t.items.back().rect);
+    const std::uint32_t stillFor = still ? std::min(before->second.still + 1, kSettleFrames) : 0;
+    t.motion.emplace(&o, Motion{linear, stillFor});
+    // While it animates, every raster it may be drawn from stays.
+    if (caching_) cache_.touch(o, stillFor < kSettleFrames);
+    // Drawn from a transformed raster and holding still now: drawn afresh.
+    if (stillFor == kSettleFrames && approximated_.count(&o)) {
+        t.settled.push_back(t.items.back().rect);
+        approximated_.erase(&o);
+    }
 }
 
 std::uint64_t Renderer::subtreeState(DisplayObject& o, const Matrix& m) const {
@@ -527,8 +535,18 @@ std::vector<Rect> Renderer::adopt(Tracking& t) {
     for (std::size_t i = 0; i < shown_.size(); ++i)
         if (!shownRefs_[i]) shown_[i].id = nullptr;
     std::vector<Rect> damage = changedAreas(shown_, t.items);
+    if (!damage.empty() && caching_) {
+        // What left the stage (a removed screen) takes its rasters with it; what is only
+        // hidden keeps them for a few frames.
+        std::unordered_set<const DisplayObject*> now;
+        for (const auto& r : t.refs) now.insert(r.get());
+        for (const auto& r : shownRefs_)
+            if (DisplayObject* o = r.get(); o && !now.count(o) && !o->stage()) cache_.forget(*o);
+    }
     damage.insert(damage.end(), t.settled.begin(), t.settled.end());
     motion_ = std::move(t.motion);
+    // Only leaves still shown can settle.
+    std::erase_if(approximated_, [&](const DisplayObject* o) { return !motion_.count(o); });
     shown_ = std::move(t.items);
     shownRefs_ = std::move(t.refs);
     return damage;
@@ -536,7 +554,7 @@ std::vector<Rect> Renderer::adopt(Tracking& t) {
 
 bool Renderer::moving(const DisplayObject& o) const {
     auto it = motion_.find(&o);
-    return it != motion_.end() && it->second.still == 0;
+    return it != motion_.end() && it->second.still < kSettleFrames;
 }
 
 void Renderer::renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, const ColorTransform* ct) {
@@ -640,16 +658,9 @@ void Renderer::collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const Col
 const Raster* Renderer::nearbyRaster(DisplayObject& o, const RasterKey& key, Matrix& transform) {
     RasterKey made;
     const Raster* r = cache_.findLook(o, key, made);
-    if (!r) return nullptr;
+    if (!r || rasterDrift(made, key) > 1 + kMaxDrift) return nullptr;
     const Matrix from{made.a, made.b, made.c, made.d, 0, 0};
-    if (!from.invertible()) return nullptr;
     transform = Matrix{key.a, key.b, key.c, key.d, 0, 0} * from.inverted();
-    // Its singular values: how much it stretches and shrinks.
-    const double e = (transform.a + transform.d) / 2, f = (transform.a - transform.d) / 2;
-    const double g = (transform.b + transform.c) / 2, h = (transform.b - transform.c) / 2;
-    const double q = std::hypot(e, h), rr = std::hypot(f, g);
-    const double most = q + rr, least = std::abs(q - rr);
-    if (least <= 0 || most > 1 + kMaxDrift || 1 / least > 1 + kMaxDrift) return nullptr;
     return r;
 }
 
@@ -738,6 +749,7 @@ void Renderer::paintItem(Pass& p, const Item& it, const cairo_region_t* visible)
     cairo_t* cr = p.cr;
     const bool crossing = relation == ClipPolygon::Relation::Crossing;
     if (it.kind == Item::Scaled) {
+        if (p.exactClip && !crossing && scaledDirect(p, it, visible)) return;
         cairo_save(cr);
         if (crossing) p.clipShape->apply(cr);
         cairo_identity_matrix(cr);
@@ -904,6 +916,70 @@ bool Renderer::blitDirect(const Pass& p, const Raster& r, int x, int y, double a
 
     if (fade) pixman_image_unref(fade);
     if (edgeMask) pixman_image_unref(edgeMask);
+    pixman_image_unref(src);
+    pixman_image_unref(dst);
+    cairo_surface_mark_dirty(target);
+    return true;
+}
+
+bool Renderer::scaledDirect(const Pass& p, const Item& it, const cairo_region_t* visible) {
+    cairo_surface_t* target = cairo_get_group_target(p.cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return false;
+    const Matrix toRaster = it.place.inverted();
+    double ox, oy;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    const int dx = int(std::lround(ox)), dy = int(std::lround(oy));
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    // The pass's clip (rounded inwards) and the item's rectangle, within the target.
+    const int cx0 = std::max({int(std::ceil(p.clip.x - 1e-6)), int(it.rect.x), -dx});
+    const int cy0 = std::max({int(std::ceil(p.clip.y - 1e-6)), int(it.rect.y), -dy});
+    const int cx1 = std::min({int(std::floor(p.clip.right() + 1e-6)), int(it.rect.right()), tw - dx});
+    const int cy1 = std::min({int(std::floor(p.clip.bottom() + 1e-6)), int(it.rect.bottom()), th - dy});
+    if (cx1 <= cx0 || cy1 <= cy0) return true;
+
+    cairo_surface_t* s = it.raster.surface;
+    cairo_surface_flush(target);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th,
+                                                   reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target)),
+                                                   cairo_image_surface_get_stride(target));
+    pixman_image_t* src = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_stride(s));
+    // Device pixels to raster pixels (the source is sampled at device pixel centres).
+    pixman_transform_t tr;
+    const pixman_fixed_t row[2][3] = {
+        {pixman_double_to_fixed(toRaster.a), pixman_double_to_fixed(toRaster.c), pixman_double_to_fixed(toRaster.tx)},
+        {pixman_double_to_fixed(toRaster.b), pixman_double_to_fixed(toRaster.d), pixman_double_to_fixed(toRaster.ty)}};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) tr.matrix[i][j] = row[i][j];
+    tr.matrix[2][0] = tr.matrix[2][1] = 0;
+    tr.matrix[2][2] = pixman_fixed_1;
+    pixman_image_set_transform(src, &tr);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+    pixman_image_t* fade = nullptr;
+    if (it.alpha < 1) {
+        const pixman_color_t faded{0, 0, 0, std::uint16_t(std::lround(std::clamp(it.alpha, 0.0, 1.0) * 0xFFFF))};
+        fade = pixman_image_create_solid_fill(&faded);
+    }
+    auto composite = [&](int x0, int y0, int x1, int y1) {
+        x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+        if (x1 <= x0 || y1 <= y0) return;
+        pixman_image_composite32(PIXMAN_OP_OVER, src, fade, dst, x0, y0, 0, 0, x0 + dx, y0 + dy, x1 - x0, y1 - y0);
+        stats_.blitPixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
+    };
+    if (visible) {
+        for (int i = 0, n = cairo_region_num_rectangles(visible); i < n; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(visible, i, &r);
+            composite(r.x, r.y, r.x + r.width, r.y + r.height);
+        }
+    } else {
+        composite(cx0, cy0, cx1, cy1);
+    }
+    if (fade) pixman_image_unref(fade);
     pixman_image_unref(src);
     pixman_image_unref(dst);
     cairo_surface_mark_dirty(target);
