@@ -225,8 +225,11 @@ public:
         e.lastUse = ++clock_;
         if (auto live = e.data.lock()) return live;
         if (!e.pixels) {
-            e.pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-            render(e.pixels);
+            // Rendered aside: a silhouette's render gets its picture from this cache, whose
+            // trimming must not see this entry half made.
+            cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+            render(pixels);
+            e.pixels = pixels;
             bytes_ += bytesOf(e.pixels);
         }
         auto data = rt::make<rt::BitmapData>(size, size, true);
