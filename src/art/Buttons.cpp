@@ -63,6 +63,10 @@ rt::Ref<rt::Container> roundButton(std::string name, Icon icon, const ButtonLook
         slash->graphics.noLine();
         b->addChild(slash);
     }
+    for (int i = 0; i < b->numChildren(); ++i) {
+        b->getChildAt(i)->x += look.offsetX;
+        b->getChildAt(i)->y += look.offsetY;
+    }
     return b;
 }
 

@@ -16,6 +16,9 @@ struct ButtonLook {
     Rgb colour = palette::green;
     double size = 84;      // diameter of a round button; at least 64 for small fingers
     bool crossed = false;  // a red slash over the icon: "switched off"
+    // Where the drawing's centre stands from the registration point: a button whose given
+    // place is near the stage's edge is drawn inwards from it, so that it shows whole.
+    double offsetX = 0, offsetY = 0;
 };
 
 // A raised plate: a darker lip below, a soft gradient face and a glossy top.

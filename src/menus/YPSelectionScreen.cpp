@@ -74,11 +74,11 @@ void YPSelectionScreen::buildArt() {
     title->y = 14;
     addChild(title);
 
-    auto prev = art::roundButton("btnPrev", art::Icon::Left, {.colour = art::palette::orange, .size = 66});
+    auto prev = art::roundButton("btnPrev", art::Icon::Left, {.colour = art::palette::orange, .size = 66, .offsetX = 7});
     prev->x = kPrevStartX;
     prev->y = kArrowsY;
     addChild(prev);
-    auto next = art::roundButton("btnNext", art::Icon::Right, {.colour = art::palette::orange, .size = 66});
+    auto next = art::roundButton("btnNext", art::Icon::Right, {.colour = art::palette::orange, .size = 66, .offsetX = -6});
     next->x = kNextStartX;
     next->y = kArrowsY;
     addChild(next);

@@ -112,13 +112,19 @@ void YPWelcome::buildArt() {
     play->y = 300;
     addChild(play);
 
-    const art::ButtonLook instructions{.colour = art::palette::sky, .size = 66};
-    const art::ButtonLook parents{.colour = art::palette::violet, .size = 66};
+    // The column stands at the stage's right edge: its buttons are drawn in from it.
+    constexpr double kInset = -6;
+    const art::ButtonLook instructions{.colour = art::palette::sky, .size = 66, .offsetX = kInset};
+    const art::ButtonLook parents{.colour = art::palette::violet, .size = 66, .offsetX = kInset};
     for (const SideControl& c : kSideControls) {
         rt::Ref<rt::DisplayObject> control;
         if (c.name == "BtnInstruction") control = art::roundButton(std::string(c.name), art::Icon::Question, instructions);
         else if (c.name == "BtnParents") control = art::roundButton(std::string(c.name), art::Icon::Padlock, parents);
-        else control = rt::make<YPSoundSymbol>();
+        else {
+            auto music = rt::make<YPSoundSymbol>();
+            music->setArtOffset(kInset, 0);
+            control = music;
+        }
         control->name = std::string(c.name);
         control->x = kSideStartX;
         control->y = c.y;

@@ -95,11 +95,18 @@ RelatedAppLink::RelatedAppLink(int app, std::string title, std::string_view pict
     auto button = rt::make<rt::Container>();
     button->name = "btnGame1";
     button->mouseChildren = false;
-    button->addChild(card(colour, kTileW, kTileH));
+    auto plate = card(colour, kTileW, kTileH);
+    plate->name = "plate";
+    button->addChild(plate);
     auto pic = art::picture(picture, 84);
     pic->y = -18;
     button->addChild(pic);
-    auto t = art::label(std::move(title), 18, pal::ink, kTileW - 20);
+    // One line under the picture: a long title is set smaller until it fits the tile.
+    rt::Ref<rt::Text> t;
+    for (double size = 18; size >= 12; size -= 1) {
+        t = art::label(title, size, pal::ink);
+        if (t->getBounds(nullptr).width <= kTileW - 24) break;
+    }
     t->y = 24;
     button->addChild(t);
     addChild(button);

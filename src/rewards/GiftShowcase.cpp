@@ -1,5 +1,6 @@
 #include "rewards/GiftShowcase.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "art/Backgrounds.h"
@@ -103,18 +104,22 @@ ScrollMC2::ScrollMC2() {
     auto shelf = rt::make<rt::Shape>();
     shelf->name = "shelf";
     rt::Graphics& g = shelf->graphics;
-    const double left = kFirstX - kPitch / 2, right = left + gifts::kCount * kPitch;
+    const double left = kFirstX - kPitch / 2;
+    // The list scrolled to its end shows the strip's last 800 px: the shelf's end post stands
+    // inside them, so the shelf ends whole on the stage.
+    const double end = kWidth - GiftShowcase::kListWidth + 800 - kPost / 2 - 8;
+    const auto postX = [&](int i) { return std::min(left + i * kPitch, end); };
     // The coloured back of each cubby.
     for (int i = 0; i < gifts::kCount; ++i) {
         const art::Rgb back = art::lighter(art::letterColour(i), 0.72);
-        const double x = left + i * kPitch;
+        const double x = postX(i);
         art::verticalFill(g, back, art::lighter(back, 0.4), kTopBoard, kBottomBoard);
-        g.drawRect(x, kTopBoard + kBoard, kPitch, kBottomBoard - kTopBoard - kBoard);
+        g.drawRect(x, kTopBoard + kBoard, postX(i + 1) - x, kBottomBoard - kTopBoard - kBoard);
         g.endFill();
     }
     // Feet under the shelf, one under every post.
     for (int i = 0; i <= gifts::kCount; ++i) {
-        const double x = left + i * kPitch;
+        const double x = postX(i);
         art::outlineFor(g, art::palette::brown, 2);
         g.beginFill(art::palette::brown);
         g.drawRoundRect(x - 10, kBottomBoard + kBoard - 4, 20, 44, 6);
@@ -122,9 +127,9 @@ ScrollMC2::ScrollMC2() {
     }
     // Posts between the cubbies and the two boards over and under them.
     for (int i = 0; i <= gifts::kCount; ++i)
-        plank(g, left + i * kPitch - kPost / 2, kTopBoard + kBoard / 2, kPost, kBottomBoard - kTopBoard);
-    plank(g, left - 24, kTopBoard, right - left + 48, kBoard);
-    plank(g, left - 24, kBottomBoard, right - left + 48, kBoard);
+        plank(g, postX(i) - kPost / 2, kTopBoard + kBoard / 2, kPost, kBottomBoard - kTopBoard);
+    plank(g, left - 24, kTopBoard, end + kPost / 2 - left + 24, kBoard);
+    plank(g, left - 24, kBottomBoard, end + kPost / 2 - left + 24, kBoard);
     shelf->mouseEnabled = false;
     addChild(shelf);
 

@@ -17,8 +17,13 @@ public:
         std::string onChild;
     };
     ToggleArt(const Look& look, int startFrame);
+    // Draws both looks this far from the registration point (see art::ButtonLook).
+    void setArtOffset(double dx, double dy);
 
     static constexpr int kOnFrame = 1;
     static constexpr int kOffFrame = 2;
     static constexpr double kSize = 64;
+
+private:
+    double offsetX_ = 0, offsetY_ = 0;
 };

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "progress/StarData.h"
+#include "runtime/display/Bitmap.h"
+#include "steps/step9/DotPictures.h"
+#include "steps/step9/LineDrawing.h"
+#include "support/TempDir.h"
 #include "shell/placeholder_fixture.h"
 #include "steps/framework/YPContainer.h"
 #include "steps/step9/DotLayout.h"
@@ -55,6 +60,97 @@ TEST(DotLayouts, EveryDrawingHasItsDotsOnTheBoardAndApart) {
             for (int j = k + 1; j < row.dots; ++j) {
                 const step9::DotRow& e = dots[static_cast<std::size_t>(j)];
                 EXPECT_GE(std::hypot(d.x - e.x, d.y - e.y), step9::kMinGap) << d.letter << e.letter;
+            }
+        }
+    }
+}
+
+class DotDrawings : public ::testing::Test {
+protected:
+    testing_support::TempDir dir;
+    rt::Context ctx{testing_support::testSettings(dir.path())};
+};
+
+// The picture's outer outline: its opaque pixels next to the outside (holes do not count),
+// about the picture's centre.
+std::vector<rt::Point> pictureOutline(const step9::DrawingRow& row) {
+    constexpr int kBox = 640;
+    auto pic = step9::dotPicture(row.word, step9::pictureSizeOf(row.number));
+    auto bmp = rt::make<rt::BitmapData>(kBox, kBox);
+    bmp->draw(*pic, rt::Matrix::translation(kBox / 2.0, kBox / 2.0));
+    const auto solid = [&](int x, int y) { return (bmp->getPixel32(x, y) >> 24) > 60; };
+    std::vector<char> outside(kBox * kBox, 0);
+    std::vector<int> stack{0};
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        const int x = i % kBox, y = i / kBox;
+        if (outside[static_cast<std::size_t>(i)] || solid(x, y)) continue;
+        outside[static_cast<std::size_t>(i)] = 1;
+        if (x > 0) stack.push_back(i - 1);
+        if (x < kBox - 1) stack.push_back(i + 1);
+        if (y > 0) stack.push_back(i - kBox);
+        if (y < kBox - 1) stack.push_back(i + kBox);
+    }
+    std::vector<rt::Point> edge;
+    for (int y = 1; y < kBox - 1; ++y)
+        for (int x = 1; x < kBox - 1; ++x)
+            if (solid(x, y) && (outside[static_cast<std::size_t>(y * kBox + x - 1)] || outside[static_cast<std::size_t>(y * kBox + x + 1)] ||
+                                outside[static_cast<std::size_t>((y - 1) * kBox + x)] || outside[static_cast<std::size_t>((y + 1) * kBox + x)]))
+                edge.push_back({x - kBox / 2.0, y - kBox / 2.0});
+    return edge;
+}
+
+double toSegment(rt::Point p, rt::Point a, rt::Point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+TEST_F(DotDrawings, TheJoinedDotsFollowThePicturesOutline) {
+    // The outline is fitted to the box of the dots, for pictures whose dots are spread wider
+    // than the picture; a line along the convex hull leaves the concave parts far away.
+    constexpr double kNear = 24, kShare = 0.7;
+    for (const step9::DrawingRow& row : step9::kDrawings) {
+        const auto dots = step9::dotsOf(row.number);
+        ASSERT_FALSE(dots.empty());
+        std::vector<rt::Point> line;
+        for (const step9::DotRow& d : dots)
+            line.push_back({d.x - (step9::kPictureX - step9::kOriginX), d.y - (step9::kPictureY - step9::kOriginY)});
+        const std::vector<rt::Point> edge = pictureOutline(row);
+        ASSERT_FALSE(edge.empty()) << row.word;
+        const auto box = [](const std::vector<rt::Point>& pts) {
+            rt::Rect r = rt::Rect::empty();
+            for (const rt::Point& p : pts) r = r.united({p.x, p.y, 0, 0});
+            return r;
+        };
+        const rt::Rect from = box(edge), to = box(line);
+        int near = 0;
+        for (rt::Point p : edge) {
+            const rt::Point q{to.x + (p.x - from.x) * to.width / from.width, to.y + (p.y - from.y) * to.height / from.height};
+            double d = 1e9;
+            for (std::size_t i = 0; i < line.size(); ++i) d = std::min(d, toSegment(q, line[i], line[(i + 1) % line.size()]));
+            near += d <= kNear;
+        }
+        EXPECT_GE(near, kShare * static_cast<double>(edge.size())) << row.word;
+    }
+}
+
+TEST_F(DotDrawings, LabelsStandWholeOnTheBoard) {
+    const rt::Rect board{step9::kBoardLeft, step9::kBoardTop, step9::kBoardRight - step9::kBoardLeft,
+                         step9::kBoardBottom - step9::kBoardTop};
+    for (const step9::DrawingRow& row : step9::kDrawings) {
+        rt::Ref<LineDrawing> drawing = makeLineDrawing(row.number);
+        ASSERT_TRUE(drawing);
+        drawing->x = step9::kOriginX;
+        drawing->y = step9::kOriginY;
+        for (const char* layer : {"cLetters", "sLetters"}) {
+            auto* labels = dynamic_cast<rt::Container*>(drawing->getChildByName(layer));
+            ASSERT_TRUE(labels) << layer;
+            for (int i = 0; i < labels->numChildren(); ++i) {
+                const rt::Rect b = labels->getChildAt(i)->getBounds(nullptr);
+                EXPECT_TRUE(board.contains(b.left(), b.top()) && board.contains(b.right(), b.bottom()))
+                    << row.word << " " << layer << " label " << i << " at " << b.x << "," << b.y;
             }
         }
     }
