@@ -34,7 +34,9 @@ void Yoppa::resetLevels() {
     if (!S.soundOff) setEffects(80);
 }
 
-void Yoppa::snapshot() { bmpData2->draw(*this); }
+void Yoppa::snapshot() {
+    if (rt::ctx().picturesSeen()) bmpData2->draw(*this);
+}
 
 void Yoppa::tearDownContainer(bool stopCurrent) {
     if (stopCurrent) {

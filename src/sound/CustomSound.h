@@ -9,7 +9,7 @@
 // never overlaps itself), to start, or to leave a running loop alone.
 class CustomSound {
 public:
-    // Gives the recording; asked once, on the first play, so that start-up decodes nothing.
+    // Gives the recording; asked once, on the first play, so that start-up opens nothing.
     using Source = std::function<rt::Ref<rt::SoundAsset>()>;
     explicit CustomSound(Source source);
     explicit CustomSound(rt::Ref<rt::SoundAsset> asset);

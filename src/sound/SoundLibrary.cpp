@@ -23,14 +23,18 @@ std::string SoundLibrary::path(std::string_view name) const {
     return folder_ + "/" + std::string(name) + std::string(kExtension);
 }
 
+void SoundLibrary::stream(std::span<const std::string_view> names) {
+    for (std::string_view n : names) streamed_.insert(std::string(n));
+}
+
 rt::Ref<rt::SoundAsset> SoundLibrary::get(std::string_view name) {
     std::string key(name);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     rt::Ref<rt::SoundAsset> asset;
     if (files_.contains(key)) {
-        // A file that is there but cannot be decoded warns on its own (SoundAsset::load).
-        asset = rt::SoundAsset::load(key, path(key));
-        ++decoded_;
+        // A file that is there but cannot be opened warns on its own (SoundAsset::open).
+        asset = rt::SoundAsset::open(key, path(key), streamed_.contains(key));
+        ++opened_;
     } else {
         asset = rt::SoundAsset::silence(key, kSilenceSeconds);
     }

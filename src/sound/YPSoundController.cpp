@@ -21,6 +21,10 @@ YPSoundController::YPSoundController() : YPSoundController(defaultSoundFolder())
 
 YPSoundController::YPSoundController(std::string soundFolder)
     : library_(std::make_unique<SoundLibrary>(std::move(soundFolder))) {
+    // Every track is long and loops: streamed, whatever else plays its recording.
+    std::vector<std::string_view> tracks;
+    for (const auto& row : musicAssetRows()) tracks.push_back(row.asset);
+    library_->stream(tracks);
     for (const auto& m : kMusicIdNames) createMusicObject(m.id);
     for (const auto& s : kSoundIdNames) createSoundObject(s.id);
 

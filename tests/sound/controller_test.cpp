@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "SoundFixture.h"
+#include "runtime/audio/SoundDecoder.h"
 #include "sound/SoundAssetTable.h"
 #include "sound/YPSoundController.h"
 
@@ -37,7 +38,7 @@ protected:
     std::unique_ptr<SC> sc;
 };
 
-TEST_F(ControllerTest, BuildsEveryObjectAtStartAndDecodesNone) {
+TEST_F(ControllerTest, BuildsEveryObjectAtStartAndOpensNone) {
     EXPECT_EQ(sc->sounds.filled(), 735);
     EXPECT_EQ(sc->musics.filled(), 12);
     for (int id : {0, 10, 15, 20}) EXPECT_NE(sc->musics[id], nullptr) << id;
@@ -46,7 +47,7 @@ TEST_F(ControllerTest, BuildsEveryObjectAtStartAndDecodesNone) {
                    14, 305, 548, 866, 899})
         EXPECT_EQ(sc->sounds[id], nullptr) << id;
     EXPECT_NE(sc->sounds[SC::SOUND_TAPPARENT], nullptr);
-    EXPECT_EQ(sc->library().decodedCount(), 0) << "start-up decodes nothing";
+    EXPECT_EQ(sc->library().openedCount(), 0) << "start-up opens nothing";
     EXPECT_EQ(sc->currentSoundIndex(), -1);
     EXPECT_EQ(sc->currentMusicIndex(), -1);
     EXPECT_DOUBLE_EQ(sc->soundTransform().volume, 0.6);
@@ -59,12 +60,12 @@ TEST_F(ControllerTest, BuildsEveryObjectAtStartAndDecodesNone) {
     EXPECT_TRUE(music(SC::MUSIC_WELCOME).isLooping());
 }
 
-TEST_F(ControllerTest, RecordingsAreDecodedOnFirstPlayAndSharedByName) {
+TEST_F(ControllerTest, RecordingsAreOpenedOnFirstPlayAndSharedByName) {
     sc->playSound(SC::SOUND_PIMMISUPERB);
-    EXPECT_EQ(sc->library().decodedCount(), 1);
+    EXPECT_EQ(sc->library().openedCount(), 1);
     sc->playSound(SC::SOUND_SUPERBSOUND);
     sc->playSound(SC::SOUND_PIMMISUPERB);
-    EXPECT_EQ(sc->library().decodedCount(), 1);
+    EXPECT_EQ(sc->library().openedCount(), 1);
     // Same recording, two objects with their own channel and factor.
     EXPECT_TRUE(sound(SC::SOUND_PIMMISUPERB).isSounding());
     EXPECT_TRUE(sound(SC::SOUND_SUPERBSOUND).isSounding());
@@ -72,6 +73,22 @@ TEST_F(ControllerTest, RecordingsAreDecodedOnFirstPlayAndSharedByName) {
     EXPECT_DOUBLE_EQ(volume(sound(SC::SOUND_SUPERBSOUND)), 0.6 * 1.3);
     sc->stopSound(SC::SOUND_PIMMISUPERB);
     EXPECT_TRUE(sound(SC::SOUND_SUPERBSOUND).isSounding());
+}
+
+TEST_F(ControllerTest, HeadlessRunDecodesNoRecordingAndKeepsTheirLengths) {
+    const std::size_t before = rt::decodedSampleBytes();
+    sc->playSound(SC::SOUND_TAPPARENT);
+    sc->playMusic(SC::MUSIC_WELCOME);
+    elapse(999);
+    EXPECT_TRUE(sound(SC::SOUND_TAPPARENT).isSounding());
+    EXPECT_TRUE(music(SC::MUSIC_WELCOME).isSounding());
+    elapse(1);
+    EXPECT_FALSE(sound(SC::SOUND_TAPPARENT).isSounding()) << "a one-second recording ends after one second";
+    EXPECT_TRUE(music(SC::MUSIC_WELCOME).isSounding()) << "a track loops";
+    EXPECT_FALSE(sound(SC::SOUND_TAPPARENT).asset()->decoded());
+    EXPECT_TRUE(music(SC::MUSIC_WELCOME).asset()->streamed());
+    EXPECT_EQ(rt::decodedSampleBytes(), before);
+    EXPECT_EQ(mixer().keptBytes(), 0u);
 }
 
 TEST_F(ControllerTest, MissingFilesGiveOneWarningInAll) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,38 +19,66 @@ struct SoundTransform {
     double pan = 0;     // -1 left .. 1 right
 };
 
-// Decoded samples at 48 kHz, kept as 16-bit at the recording's own channel count (one
-// or two, interleaved); the mixer converts them as it mixes.
+struct SampleStore;
+
+// A recording at 48 kHz, kept as 16-bit at its own channel count (one or two, interleaved);
+// the mixer converts it as it mixes. Its length and channels are known from the start; the
+// samples of one opened from a file come later, decoded whole off the game thread (fetch) or,
+// for a streamed one, a block at a time for each play.
 class SoundAsset : public RefCounted {
 public:
     SoundAsset(std::string name, std::vector<std::int16_t> pcm48k, int channels);
     // From interleaved 48 kHz stereo floats (full scale +-1).
     SoundAsset(std::string name, const std::vector<float>& stereo48k);
-    // Decodes a file (OGG, WAV...) and resamples it once; a missing or broken file
-    // gives a short silence and one warning.
+    SoundAsset(std::string name, std::shared_ptr<SampleStore> store, bool streamed);
+    // Decodes a file (OGG, WAV...) whole, at once; a missing or broken file gives a short
+    // silence and one warning.
     static Ref<SoundAsset> load(const std::string& name, const std::string& path);
+    // Reads the header only; a file that cannot be opened gives a short silence and one warning.
+    static Ref<SoundAsset> open(const std::string& name, const std::string& path, bool streamed = false);
     static Ref<SoundAsset> silence(const std::string& name, double seconds = 0.1);
 
     const std::string& name() const { return name_; }
-    int channels() const { return channels_; }
-    std::size_t frames() const { return pcm_.size() / std::size_t(channels_); }
+    int channels() const;
+    std::size_t frames() const;
     double lengthMs() const;
-    // One sample as the mixer hears it (a mono recording gives both sides the same).
-    float sample(std::size_t frame, int side) const {
-        return float(pcm_[frame * std::size_t(channels_) + std::size_t(channels_ > 1 ? side : 0)]) * kScale;
-    }
-    const std::vector<std::int16_t>& pcm() const { return pcm_; }
+    bool streamed() const { return streamed_; }
+    const std::string& path() const;
+
+    // The decoded samples, or null while they are not there (not fetched, on their way,
+    // released, or streamed). Any thread.
+    const std::int16_t* samples() const;
+    bool decoded() const { return samples() != nullptr; }
+    std::span<const std::int16_t> pcm() const;
+    // One sample as the mixer hears it (a mono recording gives both sides the same); 0 while
+    // the samples are not there.
+    float sample(std::size_t frame, int side) const;
     static constexpr float kScale = 1.0f / 32768;  // a 16-bit sample to full scale
-    std::size_t bytes() const { return pcm_.size() * sizeof(std::int16_t); }
+    // What the samples take now, and once decoded.
+    std::size_t bytes() const;
+    std::size_t decodedBytes() const;
+
+    // Game thread. Has the samples decoded (urgent: before anything only fetched ahead);
+    // nothing when they are there or on their way, or the asset is streamed or in memory.
+    void fetch(bool urgent = false);
+    // Drops the decoded samples of a file (the next fetch decodes them again). The caller
+    // makes sure that no voice is reading them.
+    void dropSamples();
+    bool droppable() const { return !streamed_ && !path().empty(); }
+    // The error of a decode that failed part way (its frames play as silence), once.
+    std::string takeDecodeError();
 
     // Plays from startMs; loops = extra repeats after the first pass. Null when
     // every channel is busy.
     Ref<class SoundChannel> play(double startMs = 0, int loops = 0, SoundTransform t = {});
 
+protected:
+    ~SoundAsset() override;
+
 private:
     std::string name_;
-    std::vector<std::int16_t> pcm_;
-    int channels_;
+    std::shared_ptr<SampleStore> store_;
+    bool streamed_ = false;
 };
 
 // Once its mixer is gone (the context ended) a channel reads as stopped at 0 ms and

@@ -36,6 +36,8 @@ Context::Context(Settings settings) : settings_(std::move(settings)) {
     mixer_ = std::make_unique<SoundMixer>();
     mixer_->setClock([this] { return ticker_->tickCount(); });
     if (settings_.mute) mixer_->setMasterVolume(0);
+    // Nothing is heard: the recordings' lengths keep time, their samples are never decoded.
+    mixer_->setSilent(settings_.headless || settings_.mute);
     SoundMixer::setCurrent(mixer_.get());
     classes_ = std::make_unique<ClassSpace>();
     modules_ = std::make_unique<ModuleLoader>(*this);

@@ -48,6 +48,11 @@ public:
     Browser& browser() { return *browser_; }
     Analytics& analytics() { return *analytics_; }
 
+    // Whether pictures drawn off the stage (snapshots) can ever be seen: not in a headless
+    // run whose script takes no more shots.
+    bool picturesSeen() const { return picturesSeen_; }
+    void setPicturesSeen(bool seen) { picturesSeen_ = seen; }
+
     void setDialog(std::unique_ptr<Dialog> d);
     void setBrowser(std::unique_ptr<Browser> b);
     void setAnalytics(std::unique_ptr<Analytics> a);
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<Dialog> dialog_;
     std::unique_ptr<Browser> browser_;
     std::unique_ptr<Analytics> analytics_;
+    bool picturesSeen_ = true;
 };
 
 // Shorthands for the current context.

@@ -12,6 +12,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
+#include "runtime/time/Ticker.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -132,3 +133,25 @@ TEST_F(ScriptDrag, APathNotOnShowIsALoggedNoOp) {
 }
 
 }  // namespace
+
+TEST(ScriptShots, SnapshotsCountAsSeenOnlyUntilTheLastShot) {
+    testing_support::TempDir dir;
+    struct Case {
+        std::string script;
+        std::vector<bool> seen;  // after each of four ticks
+    };
+    const Case cases[] = {
+        {"at 2 tap 1 1\n", {false, false, false, false}},
+        {"at 2 shot " + dir.path() + "/a.png\nat 3 shot " + dir.path() + "/b.png\n", {true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        rt::Context ctx{rt::Settings{.dataDir = dir.path(), .seed = 1, .headless = true}};
+        rt::HeadlessRunner runner{ctx};
+        std::vector<bool> seen;
+        ctx.ticker().addAfterTick([&] { seen.push_back(ctx.picturesSeen()); });
+        EXPECT_EQ(runner.run(rt::parseScript(c.script), 4), 0);
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_TRUE(ctx.picturesSeen()) << "outside a run pictures count as seen";
+    }
+}

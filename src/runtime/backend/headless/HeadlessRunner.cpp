@@ -1,5 +1,6 @@
 #include "runtime/backend/headless/HeadlessRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/audio/SoundMixer.h"
@@ -208,8 +209,13 @@ void HeadlessRunner::perform(const ScriptAction& a) {
 int HeadlessRunner::run(const ScriptParse& script, std::uint64_t frames) {
     std::size_t next = 0;
     const auto& acts = script.actions;
+    std::uint64_t lastShot = 0;
+    for (const ScriptAction& a : acts)
+        if (a.kind == ScriptAction::Kind::Shot) lastShot = std::max(lastShot, a.tick);
     while (step_ < frames && !ctx_.app().exitRequested()) {
         const std::uint64_t at = step_ + 1;
+        // A snapshot taken now can show in a shot at this tick or later.
+        ctx_.setPicturesSeen(at <= lastShot);
         std::vector<const ScriptAction*> shots;
         for (; next < acts.size() && acts[next].tick <= at; ++next) {
             if (acts[next].kind == ScriptAction::Kind::Shot) shots.push_back(&acts[next]);
@@ -223,6 +229,7 @@ int HeadlessRunner::run(const ScriptParse& script, std::uint64_t frames) {
             ++failedShots_;
         }
     }
+    ctx_.setPicturesSeen(true);
     if (!ctx_.app().exitRequested()) ctx_.app().exit(0);
     return ctx_.app().exitCode();
 }

@@ -129,7 +129,7 @@ int runWindowed(Context& ctx) {
     if (window.present(ctx.stage(), renderer))
         Log::info("window: first picture " + std::to_string(std::lround(msSinceProcessStart())) + " ms after start");
     AudioDevice audio(ctx.mixer());
-    audio.open();
+    if (!audio.open()) ctx.mixer().setSilent(true);
     useDesktopServices(ctx);
     DesktopState desktop(ctx.app());
     Ticker& ticker = ctx.ticker();
