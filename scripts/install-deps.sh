@@ -8,11 +8,15 @@ PACKAGES=(
   libsdl2-dev libcairo2-dev libpixman-1-dev libpango1.0-dev libsndfile1-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-noto-color-emoji
-  espeak-ng sox libsox-fmt-all fluidsynth timgm6mb-soundfont
+  festival festvox-us-slt-hts espeak-ng sox libsox-fmt-all fluidsynth timgm6mb-soundfont
 )
-if [ "${1:-}" = "--with-display" ]; then
-  PACKAGES+=(xvfb xauth xdotool imagemagick)
-fi
+for arg in "$@"; do
+  case "$arg" in
+    --with-display) PACKAGES+=(xvfb xauth xdotool imagemagick) ;;
+    --with-speech-bench) PACKAGES+=(pocketsphinx pocketsphinx-en-us) ;;   # bench/speech_wer.py
+    *) echo "usage: $0 [--with-display] [--with-speech-bench]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Generates the stand-in recordings listed in assets/sounds.tsv.
 
-Every row of the table names an asset and a recipe. The recipe is rendered with espeak-ng
-(speech), sox (synthesis, mixing, encoding) and fluidsynth (instrument notes and tunes) into
-<out>/sounds/<asset>.ogg. Outputs are cached by a hash of the recipe and GENERATOR_VERSION, so a
-rerun only renders changed rows. The recipe language is described in tools/README.md.
+Every row of the table names an asset and a recipe. The recipe is rendered with festival's HTS
+voice (speech; espeak-ng where festival is missing), sox (synthesis, mixing, encoding) and fluidsynth
+(instrument notes and tunes) into <out>/sounds/<asset>.ogg. Outputs are cached by a hash of the
+recipe, the speech engine and GENERATOR_VERSION, so a rerun only renders changed rows. The recipe
+language is described in tools/README.md.
 
 Exit status: 0 on success (rows whose tools are missing are skipped with one warning), 1 when a
 tool fails or a recipe renders silence, 2 when the table itself is malformed.
@@ -22,15 +23,17 @@ import random
 import re
 import shlex
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import wave
 from typing import Callable
 
 # Bump when a preset, a tune or the post-processing changes what a recipe renders.
-GENERATOR_VERSION = "2"
+GENERATOR_VERSION = "3"
 
 RATE = 44100
 KINDS = ("voice", "effect", "note", "music")
@@ -314,6 +317,184 @@ def comp_notes(tune: Tune, voicing: list[int], bar: float, length: float, beat: 
 
 
 # ---------------------------------------------------------------------------------------------
+# Speech. festival's HTS voice speaks every text; espeak-ng stands in where festival or the voice
+# is missing. Inside a text, `[[...]]` is espeak-ng phoneme input; festival gets each group as a
+# lexicon entry of the matching phones.
+
+FESTIVAL_VOICE = "cmu_us_slt_arctic_hts"
+HTS_VOICES = ("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice",)
+NATURAL_PITCH = 65      # `say`'s default pitch: the voice as it is; ten steps make a semitone
+NATURAL_SPEED = 140     # `say`'s default speed (words a minute): the voice's own pace
+
+PHONEME_GROUP_RE = re.compile(r"\[\[(.*?)\]\]")
+# A letter on its own is read as a word ("a") or guessed at, and a word without vowels ("Hmm") is
+# spelled out: both are written as phonemes.
+LONE_LETTER_RE = re.compile(r"(?<![\w'\[-])([A-HJ-Zb-z])(?![\w'\]-])")
+NO_VOWEL_RE = re.compile(r"(?<![\w'])([b-df-hj-np-tv-xzB-DF-HJ-NP-TV-XZ]{2,})(?![\w'])")
+
+# espeak-ng's English phonemes -> festival's phones. Vowel symbols carry the stress of the
+# syllable they start; a ':' after a consonant lengthens it.
+ESPEAK_VOWELS = {
+    "a": ("ae",), "a#": ("ax",), "A:": ("aa",), "A": ("aa",), "A@": ("aa", "r"), "0": ("aa",),
+    "V": ("ah",), "E": ("eh",), "e@": ("eh", "r"), "eI": ("ey",), "@": ("ax",), "@L": ("ax", "l"),
+    "3:": ("er",), "3": ("er",), "@r": ("er",), "I": ("ih",), "I#": ("ih",), "i": ("iy",),
+    "i:": ("iy",), "i@": ("iy", "ax"), "I@": ("ih", "r"), "aI": ("ay",), "aI@": ("ay", "ax"),
+    "aU": ("aw",), "OI": ("oy",), "O:": ("ao",), "O": ("ao",), "O@": ("ao", "r"), "o@": ("ao", "r"),
+    "oU": ("ow",), "U": ("uh",), "u:": ("uw",), "U@": ("uh", "r"),
+}
+ESPEAK_CONSONANTS = {
+    "p": "p", "b": "b", "t": "t", "d": "d", "k": "k", "g": "g", "f": "f", "v": "v", "T": "th",
+    "D": "dh", "s": "s", "z": "z", "S": "sh", "Z": "zh", "h": "hh", "m": "m", "n": "n", "N": "ng",
+    "l": "l", "r": "r", "w": "w", "j": "y", "tS": "ch", "dZ": "jh",
+}
+ESPEAK_STRESS = {"'": 1, ",": 2, "%": 0}
+ESPEAK_SYMBOLS = sorted(list(ESPEAK_VOWELS) + list(ESPEAK_CONSONANTS), key=len, reverse=True)
+
+
+def festival_phones(phonemes: str) -> list[str]:
+    """espeak-ng phonemes -> festival phones, vowels with their stress: "kj'u:" -> k y uw1."""
+    out: list[str] = []
+    stress = 0
+    i = 0
+    while i < len(phonemes):
+        ch = phonemes[i]
+        if ch in ESPEAK_STRESS:
+            stress = ESPEAK_STRESS[ch]
+            i += 1
+            continue
+        if ch == ":":
+            if not out or out[-1][-1].isdigit():
+                raise TableError(f"phonemes '{phonemes}': ':' lengthens a consonant only")
+            out.append(out[-1])
+            i += 1
+            continue
+        symbol = next((s for s in ESPEAK_SYMBOLS if phonemes.startswith(s, i)), None)
+        if symbol is None:
+            raise TableError(f"phonemes '{phonemes}': unknown phoneme at '{phonemes[i:]}'")
+        if symbol in ESPEAK_VOWELS:
+            first, *rest = ESPEAK_VOWELS[symbol]
+            out.append(f"{first}{stress}")
+            out += rest
+            stress = 0
+        else:
+            out.append(ESPEAK_CONSONANTS[symbol])
+        i += len(symbol)
+    if not out:
+        raise TableError("empty phonemes [[]]")
+    return out
+
+
+def check_speech_text(text: str) -> None:
+    """A text must hold whole phoneme groups festival can speak and no lone letter."""
+    for group in PHONEME_GROUP_RE.findall(text):
+        festival_phones(group)
+    plain = PHONEME_GROUP_RE.sub(" ", text)
+    if "[[" in plain or "]]" in plain:
+        raise TableError(f"unclosed phonemes in '{text}'")
+    m = LONE_LETTER_RE.search(plain)
+    if m:
+        raise TableError(f"lone letter '{m.group(1)}' in '{text}': write its name as phonemes, e.g. [[b'i:]]")
+    m = NO_VOWEL_RE.search(plain)
+    if m:
+        raise TableError(f"'{m.group(1)}' in '{text}' would be spelled out: write it as phonemes, e.g. [[hm:]]")
+
+
+def scheme_string(text: str) -> str:
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def festival_script(text: str, voice_file: str, rate: float, wav: str) -> str:
+    """A festival batch script that speaks `text` into `wav`; each phoneme group becomes a word."""
+    words: dict[str, list[str]] = {}
+
+    def word(m: re.Match) -> str:
+        name = "zqx" + "".join(chr(ord("a") + int(d)) for d in str(len(words)))
+        words[name] = festival_phones(m.group(1))
+        return name
+
+    plain = PHONEME_GROUP_RE.sub(word, text)
+    lines = [f"(voice_{FESTIVAL_VOICE})",
+             f'(set! hts_engine_params (list (list "-m" {scheme_string(voice_file)}) (list "-r" {rate:.4f})))']
+    for name, phones in words.items():
+        lines.append(f'(lex.add.entry (list "{name}" nil (lex.syllabify.phstress \'({" ".join(phones)}))))')
+    lines.append(f"(set! spoken (utt.synth (Utterance Text {scheme_string(plain)})))")
+    lines.append(f"(utt.save.wave spoken {scheme_string(wav)} 'riff)")
+    return "\n".join(lines) + "\n"
+
+
+def hts_alpha(alpha: float, cents: float) -> float:
+    """The all-pass constant that moves the formants of a voice made with `alpha` by `cents`
+    (at low frequencies, where the vowels' formants lie)."""
+    q = (1 - alpha) / (1 + alpha) * 2 ** (cents / 1200)
+    return (1 - q) / (1 + q)
+
+
+def derive_hts_voice(data: bytes, pitch_cents: float, formant_cents: float) -> bytes:
+    """An HTS voice file with its log-F0 means moved by `pitch_cents` and its formants by
+    `formant_cents`; durations, spectra and intonation stay the voice's own."""
+    start = data.find(b"[DATA]\n")
+    if start < 0:
+        raise ToolError("voice file without [DATA]")
+    start += len(b"[DATA]\n")
+    header = data[:start].decode("ascii", "replace")
+    lf0 = re.search(r"^STREAM_PDF\[LF0\]:(\d+)-(\d+)$", header, re.M)
+    states = re.search(r"^NUM_STATES:(\d+)$", header, re.M)
+    alpha = re.search(r"^(OPTION\[MCP\]:ALPHA=)([0-9.]+)$", header, re.M)
+    msd = re.search(r"^IS_MSD\[LF0\]:1$", header, re.M)
+    windows = re.search(r"^NUM_WINDOWS\[LF0\]:3$", header, re.M)
+    if not (lf0 and states and alpha and msd and windows):
+        raise ToolError("voice file layout not understood")
+    out = bytearray(data)
+    first, last = start + int(lf0.group(1)), start + int(lf0.group(2))
+    if last >= len(out):
+        raise ToolError("voice file cut short")
+    n_states = int(states.group(1))
+    counts = struct.unpack_from(f"<{n_states}i", out, first)
+    # Each log-F0 pdf: means of the value and its two deltas, their variances, the voiced weight.
+    pdf = 7 * 4
+    base = first + 4 * n_states
+    if base + pdf * sum(counts) != last + 1:
+        raise ToolError("voice file log-F0 models not understood")
+    shift = pitch_cents / 1200 * math.log(2)
+    for i in range(sum(counts)):
+        value, = struct.unpack_from("<f", out, base + pdf * i)
+        struct.pack_into("<f", out, base + pdf * i, value + shift)
+    new_alpha = hts_alpha(float(alpha.group(2)), formant_cents)
+    # Positions count from [DATA], so the header may change length.
+    new_header = header[:alpha.start(2)] + f"{new_alpha:.4f}" + header[alpha.end(2):]
+    return new_header.encode("ascii") + bytes(out[start:])
+
+
+class Speech:
+    """The engine that speaks (festival or espeak-ng) and the festival voices derived, once per run,
+    for other pitches and formants."""
+
+    def __init__(self, engine: str, hts_voice: str = "", workdir: str = ""):
+        self.engine = engine
+        self.hts_voice = hts_voice
+        self.dir = workdir
+        self.voices: dict[tuple[int, int], str] = {}
+        self.lock = threading.Lock()
+
+    def voice(self, pitch_cents: float, formant_cents: float) -> str:
+        key = (round(pitch_cents), round(formant_cents))
+        if key == (0, 0):
+            return self.hts_voice
+        with self.lock:
+            if key not in self.voices:
+                try:
+                    with open(self.hts_voice, "rb") as f:
+                        data = derive_hts_voice(f.read(), *key)
+                    path = os.path.join(self.dir, f"voice_{key[0]}_{key[1]}.htsvoice")
+                    with open(path, "wb") as f:
+                        f.write(data)
+                except OSError as e:
+                    raise ToolError(f"festival voice: {e}") from None
+                self.voices[key] = path
+            return self.voices[key]
+
+
+# ---------------------------------------------------------------------------------------------
 # Rendering
 
 @dataclasses.dataclass
@@ -326,10 +507,11 @@ class Sound:
 class Renderer:
     """Runs the tools for one row inside its own temporary folder."""
 
-    def __init__(self, workdir: str, soundfont: str, name: str):
+    def __init__(self, workdir: str, soundfont: str, name: str, speech: Speech | None = None):
         self.dir = workdir
         self.soundfont = soundfont
         self.name = name
+        self.voice = speech or Speech("espeak-ng")
         self.count = 0
 
     def path(self, suffix: str = ".wav") -> str:
@@ -370,13 +552,28 @@ class Renderer:
                   out] + (fx or []))
         return out
 
-    def speech(self, text: str, voice: str, pitch: int, speed: int, fx: list[str]) -> str:
-        txt = self.path(".txt")
-        with open(txt, "w", encoding="utf-8") as f:
-            f.write(text)
+    def speech(self, text: str, voice: str, pitch: int, speed: int, fx: list[str], formant: float = 0.0) -> str:
+        """Speaks `text`: festival at `pitch` (ten steps a semitone from NATURAL_PITCH, formants kept),
+        `speed` (words a minute) and `formant` (cents); espeak-ng with `voice`, `pitch` and `speed`."""
         raw = self.path()
-        self.run(["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w", raw, "-f", txt])
-        # espeak-ng leads with silence; cut it so speech starts where its segment is placed.
+        if self.voice.engine == "festival":
+            voice_file = self.voice.voice((pitch - NATURAL_PITCH) * 10, formant)
+            script = self.path(".scm")
+            with open(script, "w", encoding="utf-8") as f:
+                f.write(festival_script(text, voice_file, speed / NATURAL_SPEED, raw))
+            self.run(["festival", "--batch", script])
+            if file_size(raw) <= 44:
+                raise ToolError("festival wrote no audio")
+        else:
+            txt = self.path(".txt")
+            with open(txt, "w", encoding="utf-8") as f:
+                f.write(text)
+            # espeak-ng's pitch ends at 0 and 99; sox moves the rest, ten steps a semitone.
+            if not 0 <= pitch <= 99:
+                fx = ["pitch", str((pitch - min(99, max(0, pitch))) * 10)] + fx
+                pitch = min(99, max(0, pitch))
+            self.run(["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w", raw, "-f", txt])
+        # Both engines lead with silence; cut it so speech starts where its segment is placed.
         return self.convert(raw, ["silence", "1", "0.005", "-50d"] + fx)
 
     def midi(self, notes: list[Note], end: float, channels: int = 1, volumes: dict[int, int] | None = None,
@@ -469,8 +666,14 @@ def note_list(text: str) -> list[float]:
     return [float(k) if re.match(r"^\d+(\.\d+)?$", k) else parse_pitch(k) for k in text.replace(",", " ").split()]
 
 
-@preset("say", tools=("sox", "espeak-ng"), positional="text",
-        voice="en-us+f3", pitch=65, speed=140, shift=0, tempo=1.0, tremolo=0.0)
+def check_say(p: dict, text: str | None) -> None:
+    check_speech_text(text or "")
+    if p["speed"] <= 0:
+        raise TableError("speed must be above 0")
+
+
+@preset("say", tools=("sox", "speech"), positional="text", check=check_say,
+        voice="en-us+f3", pitch=NATURAL_PITCH, speed=NATURAL_SPEED, formant=0, shift=0, tempo=1.0, tremolo=0.0)
 def p_say(r: Renderer, p: dict, text: str) -> Sound:
     fx = []
     if p["shift"]:
@@ -479,14 +682,14 @@ def p_say(r: Renderer, p: dict, text: str) -> Sound:
         fx += ["tempo", "-s", f"{p['tempo']:g}"]
     if p["tremolo"]:
         fx += ["tremolo", f"{p['tremolo']:g}", "60"]
-    return Sound(r.speech(text, p["voice"], p["pitch"], p["speed"], fx))
+    return Sound(r.speech(text, p["voice"], p["pitch"], p["speed"], fx, p["formant"]))
 
 
-@preset("laugh", tools=("sox", "espeak-ng"), count=4, pitch=95, speed=230, shift=500, voice="en-us+f4")
+@preset("laugh", tools=("sox", "speech"), count=4, pitch=95, speed=230, formant=0, shift=500, voice="en-us+f4")
 def p_laugh(r: Renderer, p: dict, _t) -> Sound:
     # A giggle: quick voiced "hee"s, raised to a small child's pitch.
     text = " ".join(["hee"] * p["count"])
-    return Sound(r.speech(text, p["voice"], p["pitch"], p["speed"], ["pitch", str(p["shift"])]))
+    return Sound(r.speech(text, p["voice"], p["pitch"], p["speed"], ["pitch", str(p["shift"])], p["formant"]))
 
 
 @preset("pop", freq=700.0, len=0.09, noise=0.0)
@@ -670,7 +873,7 @@ def p_applause(r: Renderer, p: dict, _t) -> Sound:
     return Sound(r.mix(applause_layers(r, p, rng(p, "applause"), 0)))
 
 
-@preset("cheer", tools=("sox", "espeak-ng"), len=2.2, voices=4, word="yay", claps=30, seed=1)
+@preset("cheer", tools=("sox", "speech"), len=2.2, voices=4, word="yay", claps=30, seed=1)
 def p_cheer(r: Renderer, p: dict, _t) -> Sound:
     """Children cheering: a few high voices shouting one word over applause."""
     g = rng(p, "cheer")
@@ -678,7 +881,7 @@ def p_cheer(r: Renderer, p: dict, _t) -> Sound:
     for i in range(p["voices"]):
         voice = ("en-us+f3", "en-us+f4", "en-us+f2", "en-us+f5")[i % 4]
         v = r.speech(p["word"] + "!", voice, g.randint(70, 99), g.randint(120, 170),
-                     ["pitch", str(g.randint(200, 700))])
+                     ["pitch", str(g.randint(200, 700))], g.randint(100, 300))
         layers.append((v, g.uniform(0, p["len"] * 0.35), g.uniform(-6, 0)))
     return Sound(r.mix(layers))
 
@@ -1071,11 +1274,14 @@ class Row:
     def tools(self) -> frozenset:
         return frozenset().union(*(s.preset.tools for s in self.segments))
 
-    def digest(self) -> str:
+    def digest(self, speech: str = "") -> str:
+        """Names what the row renders: its recipe, the generator and, for speech, the engine."""
         h = hashlib.sha256(f"{GENERATOR_VERSION}\n{self.kind}\n{self.recipe}".encode())
         for s in self.segments:
             if s.preset.name == "tune":
                 h.update(repr(TUNES[s.text]).encode())
+        if "speech" in self.tools():
+            h.update(f"\nspeech={speech}".encode())
         return h.hexdigest()[:16]
 
 
@@ -1208,10 +1414,10 @@ def check_tunes() -> list[str]:
 # ---------------------------------------------------------------------------------------------
 # Generation
 
-def render_row(row: Row, out_dir: str, soundfont: str) -> tuple[float, float]:
+def render_row(row: Row, out_dir: str, soundfont: str, speech: Speech | None = None) -> tuple[float, float]:
     """Renders one row to <out_dir>/<name>.ogg; returns (seconds, peak dBFS)."""
     with tempfile.TemporaryDirectory(prefix=f"{PROG}-") as tmp:
-        r = Renderer(tmp, soundfont, row.name)
+        r = Renderer(tmp, soundfont, row.name, speech)
         sounds = [(s, s.preset.fn(r, s.params, s.text)) for s in row.segments]
         stereo = any(snd.stereo for _, snd in sounds)
         # One exact-length part (a loop, a rhythm, a rest) keeps the whole row untrimmed.
@@ -1228,13 +1434,14 @@ def render_row(row: Row, out_dir: str, soundfont: str) -> tuple[float, float]:
         elif not fixed:
             fx += ["reverse", "silence", "1", "0.005", "-60d", "fade", "t", "0.01", "reverse", "fade", "t", "0.002"]
         final = r.path()
-        r.run(["sox", "-V1", mixed, "-r", str(RATE), "-c", str(channels), "-b", "16", "-e", "signed-integer",
+        # -R: the dither of the 16-bit result, and so the recording, is the same on every render.
+        r.run(["sox", "-R", "-V1", mixed, "-r", str(RATE), "-c", str(channels), "-b", "16", "-e", "signed-integer",
                final] + fx)
         seconds, peak = measure(final)
         if seconds < 0.005 or peak < -40.0:
             raise ToolError(f"renders silence ({seconds:.2f} s, peak {peak:.0f} dBFS)")
         encoded = os.path.join(tmp, "out.ogg")
-        r.run(["sox", "-V1", final, "-C", "4", encoded])
+        r.run(["sox", "-R", "-V1", final, "-C", "4", encoded])
         # Copy next to the target first so the final rename is atomic.
         staged = os.path.join(out_dir, f".{row.name}.ogg.part")
         shutil.copyfile(encoded, staged)
@@ -1283,23 +1490,99 @@ def file_size(path: str) -> int:
         return 0
 
 
-def find_tools(soundfont_arg: str | None) -> tuple[set[str], str]:
-    found = {t for t in ("sox", "espeak-ng", "fluidsynth") if shutil.which(t)}
+def find_tools(soundfont_arg: str | None) -> tuple[set[str], str, str, str]:
+    """The tools found, the soundfont, the speech engine and the festival voice file."""
+    found = {t for t in ("sox", "festival", "espeak-ng", "fluidsynth") if shutil.which(t)}
     candidates = [soundfont_arg] if soundfont_arg else list(SOUNDFONTS)
     soundfont = next((c for c in candidates if c and os.path.isfile(c)), "")
     if not soundfont:
         found.discard("fluidsynth")   # without a soundfont fluidsynth renders nothing
-    return found, soundfont
+    hts_voice = next((v for v in HTS_VOICES if os.path.isfile(v)), "")
+    if not hts_voice:
+        found.discard("festival")
+    engine = "festival" if "festival" in found else "espeak-ng" if "espeak-ng" in found else ""
+    if engine:
+        found.add("speech")
+    return found, soundfont, engine, hts_voice
+
+
+def missing_tools_warning(missing: set[str], engine: str, skipped: int) -> str | None:
+    """The one warning for every tool that is missing, or None."""
+    names = {"speech": "festival, espeak-ng"}
+    if "fluidsynth" in missing and shutil.which("fluidsynth"):
+        names["fluidsynth"] = "fluidsynth soundfont"
+    lacking = [names.get(t, t) for t in sorted(missing)]
+    parts = []
+    if engine == "espeak-ng":
+        lacking.insert(0, f"festival voice {FESTIVAL_VOICE}" if shutil.which("festival") else "festival")
+        parts.append("speech by espeak-ng")
+    if skipped:
+        parts.append(f"skipping {skipped} recordings (the game plays them as silence)")
+    if not lacking:
+        return None
+    return f"{PROG}: warning: {', '.join(lacking)} not found; {'; '.join(parts)}"
+
+
+class RenderCache:
+    """Finished recordings by digest, shared by every output folder of one source tree (the Debug
+    and Release builds): <dir>/<digest>_<seconds>.ogg, each written whole and renamed into place."""
+
+    def __init__(self, path: str):
+        self.dir = path
+        self.entries: dict[str, tuple[str, float]] = {}
+        os.makedirs(path, exist_ok=True)
+        for f in os.listdir(path):
+            m = re.match(r"^([0-9a-f]{16})_(\d+\.\d+)\.ogg$", f)
+            if m:
+                self.entries[m.group(1)] = (f, float(m.group(2)))
+
+    def fetch(self, digest: str, target: str) -> float | None:
+        """Copies the recording of `digest` to `target`; its length, or None when not cached."""
+        entry = self.entries.get(digest)
+        if not entry:
+            return None
+        try:
+            staged = target + ".part"
+            shutil.copyfile(os.path.join(self.dir, entry[0]), staged)
+            os.replace(staged, target)
+        except OSError:
+            return None
+        return entry[1]
+
+    def store(self, digest: str, source: str, seconds: float) -> None:
+        name = f"{digest}_{seconds:.3f}.ogg"
+        try:
+            staged = os.path.join(self.dir, f".{name}.{os.getpid()}.{threading.get_ident()}.part")
+            shutil.copyfile(source, staged)
+            os.replace(staged, os.path.join(self.dir, name))
+        except OSError:
+            return
+        self.entries[digest] = (name, seconds)
+
+    def prune(self, keep: set[str]) -> None:
+        for digest, (name, _) in list(self.entries.items()):
+            if digest not in keep:
+                try:
+                    os.remove(os.path.join(self.dir, name))
+                except OSError:
+                    pass
+                del self.entries[digest]
 
 
 def generate(rows: list[Row], out_root: str, jobs: int, force: bool, soundfont_arg: str | None,
-             quiet: bool, only: set[str] | None = None) -> int:
+             quiet: bool, only: set[str] | None = None, cache_dir: str | None = None) -> int:
     started = time.monotonic()
     out_dir = os.path.join(out_root, "sounds")
     os.makedirs(out_dir, exist_ok=True)
-    tools, soundfont = find_tools(soundfont_arg)
+    tools, soundfont, engine, hts_voice = find_tools(soundfont_arg)
     manifest_path = os.path.join(out_dir, MANIFEST)
     manifest = read_manifest(manifest_path)
+    cache = None
+    if cache_dir:
+        try:
+            cache = RenderCache(cache_dir)
+        except OSError as e:
+            print(f"{PROG}: warning: no shared cache ({e})", file=sys.stderr)
 
     table_names = {r.name for r in rows}
     for stale in [n for n in manifest if n not in table_names]:
@@ -1309,6 +1592,7 @@ def generate(rows: list[Row], out_root: str, jobs: int, force: bool, soundfont_a
             pass
         del manifest[stale]
 
+    digests = {row.name: row.digest(engine) for row in rows}
     todo, skipped, cached = [], [], 0
     missing: set[str] = set()
     for row in rows:
@@ -1320,33 +1604,36 @@ def generate(rows: list[Row], out_root: str, jobs: int, force: bool, soundfont_a
             skipped.append(row)
             continue
         entry = manifest.get(row.name)
-        if not force and entry and entry[0] == row.digest() and file_size(
-                os.path.join(out_dir, row.name + ".ogg")) > 0:
+        target = os.path.join(out_dir, row.name + ".ogg")
+        if not force and entry and entry[0] == digests[row.name] and file_size(target) > 0:
+            cached += 1
+            continue
+        seconds = cache.fetch(digests[row.name], target) if cache and not force else None
+        if seconds is not None:
+            manifest[row.name] = (digests[row.name], seconds)
             cached += 1
             continue
         todo.append(row)
-    if missing:
-        what = ", ".join(sorted(missing))
-        if "fluidsynth" in missing and shutil.which("fluidsynth"):
-            what = what.replace("fluidsynth", "fluidsynth soundfont")
-        print(f"{PROG}: warning: {what} not found; skipping {len(skipped)} recordings "
-              f"(the game plays them as silence)", file=sys.stderr)
+    warning = missing_tools_warning(missing, engine, len(skipped))
+    if warning:
+        print(warning, file=sys.stderr)
 
     errors: list[str] = []
     done = 0
     try:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-            futures = {pool.submit(render_row, row, out_dir, soundfont): row for row in todo}
+        with tempfile.TemporaryDirectory(prefix=f"{PROG}-voices-") as voices, \
+                concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+            speech = Speech(engine, hts_voice, voices)
+            futures = {pool.submit(render_row, row, out_dir, soundfont, speech): row for row in todo}
             for fut in concurrent.futures.as_completed(futures):
                 row = futures[fut]
                 try:
                     seconds, _peak = fut.result()
-                    manifest[row.name] = (row.digest(), seconds)
+                    manifest[row.name] = (digests[row.name], seconds)
+                    if cache:
+                        cache.store(digests[row.name], os.path.join(out_dir, row.name + ".ogg"), seconds)
                     done += 1
-                except ToolError as e:
-                    manifest.pop(row.name, None)
-                    errors.append(f"{PROG}: error: {row.name}: {e}")
-                except TableError as e:
+                except (ToolError, TableError) as e:
                     manifest.pop(row.name, None)
                     errors.append(f"{PROG}: error: {row.name}: {e}")
     finally:
@@ -1357,6 +1644,8 @@ def generate(rows: list[Row], out_root: str, jobs: int, force: bool, soundfont_a
                 f.write("".join(r.name + "\n" for r in skipped))
         elif os.path.exists(skipped_path):
             os.remove(skipped_path)
+    if cache and only is None and not errors:
+        cache.prune(set(digests.values()))
 
     for e in sorted(errors):
         print(e, file=sys.stderr)
@@ -1388,6 +1677,7 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--only", nargs="+", metavar="ASSET", help="render only these rows")
     ap.add_argument("--check", action="store_true", help="validate the table and the tunes, render nothing")
     ap.add_argument("--soundfont", help="General MIDI soundfont for fluidsynth")
+    ap.add_argument("--cache", metavar="DIR", help="finished recordings shared between output folders")
     ap.add_argument("--quiet", action="store_true")
     args = ap.parse_args(argv)
 
@@ -1413,7 +1703,7 @@ def main(argv: list[str]) -> int:
             print(f"{PROG}: unknown asset(s): {' '.join(sorted(unknown))}", file=sys.stderr)
             return 2
     return generate(rows, args.out, max(1, args.jobs), args.force, args.soundfont, args.quiet,
-                    set(args.only) if args.only else None)
+                    set(args.only) if args.only else None, args.cache)
 
 
 if __name__ == "__main__":

@@ -221,7 +221,7 @@ private:
     void buildCredits() {
         place(2, 2, [] { return text("Letter Friends", 34, pal::blue, 400, 100); });
         const char* lines[] = {"An alphabet game for children of two to five.",
-                               "Voices: espeak-ng    Music: FluidSynth",
+                               "Voices: Festival    Music: FluidSynth",
                                "Letters: Andika    Pictures: Noto Color Emoji"};
         for (int i = 0; i < 3; ++i)
             place(2, 2, [line = lines[i], i] { return text(line, 20, pal::ink, 400, 150 + 30.0 * i); });

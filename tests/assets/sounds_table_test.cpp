@@ -33,8 +33,10 @@ bool onPath(const std::string& tool) {
 
 std::string missingTools() {
     std::string missing;
-    for (const char* tool : {"espeak-ng", "sox", "fluidsynth"})
+    for (const char* tool : {"sox", "fluidsynth"})
         if (!onPath(tool)) missing += std::string(missing.empty() ? "" : ", ") + tool;
+    // Speech comes from festival, or from espeak-ng where festival is missing.
+    if (!onPath("festival") && !onPath("espeak-ng")) missing += std::string(missing.empty() ? "" : ", ") + "festival";
     if (!fs::is_regular_file(kSoundfont)) missing += std::string(missing.empty() ? "" : ", ") + kSoundfont.string();
     return missing;
 }
