@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the stand-in recordings need;
+# Installs the Debian packages the build, the tests (the real-window test runs the game
+# under Xvfb) and the stand-in recordings need;
 # only those missing. Uses sudo when not root.
 set -euo pipefail
 
@@ -9,10 +10,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-sil-andika fonts-noto-color-emoji
   festival festvox-us-slt-hts espeak-ng sox libsox-fmt-all fluidsynth timgm6mb-soundfont
+  xvfb xauth xdotool imagemagick
 )
 for arg in "$@"; do
   case "$arg" in
-    --with-display) PACKAGES+=(xvfb xauth xdotool imagemagick) ;;
+    --with-display) ;;   # installed by default: the real-window test runs under Xvfb
     --with-speech-bench) PACKAGES+=(pocketsphinx pocketsphinx-en-us) ;;   # bench/speech_wer.py
     *) echo "usage: $0 [--with-display] [--with-speech-bench]" >&2; exit 2 ;;
   esac

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "runtime/backend/headless/Script.h"
+
 namespace launcher {
 
 namespace {
@@ -28,8 +30,9 @@ std::string usage() {
            "                         release X Y | release PATH | swipe left|right | back |\n"
            "                         deactivate | activate | shot FILE.png\n"
            "  --trace                print state changes, screens, sounds and store flushes\n"
-           "exit status: 0 done; 1 a store could not be written, a shot not saved or no window opened;\n"
-           "             2 a bad command line or script; 3 another copy of the game has the data folder\n";
+           "exit status: 0 done; 1 a store could not be written, a shot not saved, or no window (no display);\n"
+           "             2 a bad command line or script; 3 another copy of the game has the data folder;\n"
+           "             4 the data folder is not a folder, or its lock is not a plain file\n";
 }
 
 ParseResult parseArgs(const std::vector<std::string>& args) {
@@ -97,8 +100,8 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
             auto* v = value("a number");
             if (!v) return r;
             std::uint64_t n = 0;
-            if (!number(*v, n)) {
-                r.error = "--frames needs a whole number, got '" + *v + "'";
+            if (!number(*v, n) || n > rt::kMaxRunTicks) {
+                r.error = "--frames needs a whole number up to " + std::to_string(rt::kMaxRunTicks) + ", got '" + *v + "'";
                 return r;
             }
             o.frames = n;

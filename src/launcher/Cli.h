@@ -13,6 +13,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;        // a store could not be written, a shot not saved, no window
 inline constexpr int kExitUsage = 2;         // a bad command line or script
 inline constexpr int kExitFolderInUse = 3;   // another copy has the data folder
+inline constexpr int kExitBadFolder = 4;     // the data folder is not a folder, or its lock not a plain file
 
 struct Options {
     rt::Settings settings;

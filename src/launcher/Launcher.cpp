@@ -1,6 +1,7 @@
 #include "launcher/Launcher.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "launcher/Cli.h"
@@ -49,11 +50,28 @@ int run(const Options& options) {
         }
     }
 
+    // Without a display SDL would run on in an off-screen window that nobody sees, holding the folder.
+    if (!options.settings.headless) {
+        if (const std::string why = rt::missingDisplay(); !why.empty()) {
+            std::fprintf(stderr, "letter-friends: %s\n", why.c_str());
+            return kExitFailed;
+        }
+    }
+
     const std::string dataDir = options.settings.resolvedDataDir();
+    if (options.settings.dataDir.empty() && rt::dataHome().empty()) {
+        std::error_code ec;
+        const std::string where = std::filesystem::absolute(dataDir, ec).lexically_normal().string();
+        std::fprintf(stderr, "letter-friends: neither HOME nor an absolute XDG_DATA_HOME is set: progress is kept in %s\n",
+                     ec ? dataDir.c_str() : where.c_str());
+    }
     rt::FolderLock lock;
     switch (lock.acquire(dataDir)) {
         case rt::FolderLock::Result::Held: break;
         case rt::FolderLock::Result::InUse: return refuseSecondCopy(options.settings, dataDir);
+        case rt::FolderLock::Result::Refused:
+            std::fprintf(stderr, "letter-friends: cannot use the data folder: %s\n", lock.error().c_str());
+            return kExitBadFolder;
         case rt::FolderLock::Result::Unavailable:
             rt::Log::warn("data folder: " + lock.error() + "; progress may not be kept");
             break;

@@ -1,12 +1,11 @@
 #include "links/LinkConfig.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/Context.h"
+#include "runtime/core/Files.h"
 #include "runtime/core/Log.h"
 #include "runtime/system/Services.h"
 
@@ -74,13 +73,14 @@ const std::string& Config::relatedApp(int n) const {
 
 Config loadConfig(const std::string& path) {
     Config c;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        rt::Log::warn("links: cannot read " + path + "; links open nothing");
+    constexpr std::size_t kMaxBytes = std::size_t(1) << 20;
+    const rt::files::ReadResult read = rt::files::readRegular(path, kMaxBytes);
+    if (read.status != rt::files::ReadResult::Status::Ok) {
+        rt::Log::warn("links: cannot read " + path + (read.why.empty() ? "" : " (" + read.why + ")") +
+                      "; links open nothing");
         return c;
     }
-    const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const json doc = json::parse(body, nullptr, false);
+    const json doc = json::parse(read.text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         rt::Log::warn("links: " + path + " is not a JSON object; links open nothing");
         return c;

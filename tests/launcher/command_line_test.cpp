@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -43,6 +45,10 @@ protected:
         std::map<std::string, std::string> out;
         if (!fs::exists(data_)) return out;
         for (const auto& e : fs::recursive_directory_iterator(data_)) {
+            if (e.is_symlink()) {
+                out[e.path().string()] = "-> " + fs::read_symlink(e.path()).string();
+                continue;
+            }
             std::ifstream in(e.path(), std::ios::binary);
             std::stringstream ss;
             ss << in.rdbuf();
@@ -75,6 +81,11 @@ TEST_F(CommandLine, BadArgumentsAndScriptsAreRefusedBeforeTheGameStarts) {
          "line 2: tick 41 lies past --frames 40"},
         // Read whole first: the good first line never runs.
         {{"--headless", "--script", file("late.txt", "at 1 tap 1 1\nat 2 jump\n")}, "line 2: unknown action"},
+        // Counts that would wrap the frame count or run for ever.
+        {{"--headless", "--frames", "18446744073709551615"}, "--frames needs a whole number up to 1000000000"},
+        {{"--headless", "--frames", "1000000001"}, "--frames needs a whole number up to 1000000000"},
+        {{"--headless", "--script", file("wrap.txt", "at 1 tap 1 1\nat 18446744073709551615 back\n")},
+         "line 2: TICK must be a whole number from 1 to 1000000000"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -129,6 +140,118 @@ TEST_F(CommandLine, ASecondCopyOnADataFolderIsRefusedAndWritesNothing) {
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_EQ(game({"--headless", "--data-dir", data_, "--frames", "30"}).exitCode, launcher::kExitOk);
+}
+
+// A data folder that is a file, or a lock that is a folder or a link, once let the game play
+// on unlocked or from memory. Both are refused before anything is written, in a window too.
+TEST_F(CommandLine, AnUnusableDataFolderOrLockIsRefusedAndLeftAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> make;  // returns the --data-dir
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"a file", [&] { return file("plain", "my notes"); }, "plain is not a folder"},
+        {"a link to nothing", [&] {
+             fs::create_directory_symlink(temp_.path() + "/gone", data_);
+             return data_;
+         }, "data is a link to nothing"},
+        {"a lock that is a folder", [&] {
+             fs::create_directories(data_ + "/lock");
+             return data_;
+         }, "lock is a folder"},
+        {"a lock that is a dangling link", [&] {
+             fs::create_directories(data_);
+             fs::create_symlink(temp_.path() + "/nowhere", data_ + "/lock");
+             return data_;
+         }, "lock is a link"},
+        {"a lock that links to a file", [&] {
+             fs::create_directories(data_);
+             fs::create_symlink(file("other", ""), data_ + "/lock");
+             return data_;
+         }, "lock is a link"},
+    };
+    for (const Case& c : cases) {
+        for (bool windowed : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (windowed ? " (window)" : " (headless)"));
+            fs::remove_all(data_);
+            const std::string dir = c.make();
+            const auto before = snapshot();
+            std::vector<std::string> args = {"--data-dir", dir};
+            if (!windowed) args.insert(args.end(), {"--headless", "--frames", "30"});
+            const auto r = game(args, 60);
+            EXPECT_EQ(r.exitCode, launcher::kExitBadFolder) << r.err;
+            EXPECT_NE(r.err.find("cannot use the data folder"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            EXPECT_EQ(snapshot(), before);
+            if (fs::is_regular_file(dir)) {
+                std::ifstream in(dir);
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "my notes");
+            }
+        }
+    }
+}
+
+// With no display SDL fell back to an off-screen window: the game ran unseen and held the
+// folder. Without a driver the user asked for, that is an error before the lock is taken.
+TEST_F(CommandLine, AWindowedStartWithoutADisplayFailsBeforeTakingTheFolder) {
+    // A display number nobody serves.
+    int dead = 4071;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(dead))) ++dead;
+    std::string deadDisplay = std::to_string(dead);
+    deadDisplay.insert(0, 1, ':');
+    struct Case {
+        std::vector<std::string> env;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{}, "DISPLAY is not set"},
+        {{"DISPLAY=" + deadDisplay}, "DISPLAY=" + deadDisplay + " cannot be reached"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::vector<std::string> args = {"/usr/bin/env", "-u", "SDL_VIDEODRIVER", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+        args.insert(args.end(), c.env.begin(), c.env.end());
+        args.insert(args.end(), {testing_support::gameExecutable(), "--data-dir", data_});
+        const auto r = runProcess(args, 30);
+        EXPECT_EQ(r.exitCode, launcher::kExitFailed) << r.err;
+        EXPECT_NE(r.err.find("no display to open the window on"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(data_)) << "the folder was never locked";
+    }
+}
+
+// The default data folder follows the XDG rule (a relative XDG_DATA_HOME is ignored); with no
+// standard folder at all the game says on stderr where it keeps the progress.
+TEST_F(CommandLine, TheDefaultDataFolderFollowsTheXdgRuleAndTheFallbackIsNamed) {
+    const std::string home = temp_.path() + "/home", cwd = temp_.path() + "/cwd";
+    fs::create_directories(cwd);
+    struct Case {
+        std::vector<std::string> env;
+        std::string folder;  // where the stores must land
+        bool named;          // the fallback is named on stderr
+    };
+    const std::vector<Case> cases = {
+        {{"XDG_DATA_HOME=" + temp_.path() + "/xdg", "HOME=" + home}, temp_.path() + "/xdg/letter-friends", false},
+        {{"XDG_DATA_HOME=rel", "HOME=" + home}, home + "/.local/share/letter-friends", false},
+        {{"XDG_DATA_HOME=rel"}, cwd + "/letter-friends", true},
+        {{}, cwd + "/letter-friends", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        fs::remove_all(home);
+        fs::remove_all(temp_.path() + "/xdg");
+        fs::remove_all(cwd + "/letter-friends");
+        fs::remove_all(cwd + "/rel");
+        std::vector<std::string> args = {"/usr/bin/env", "-u", "HOME", "-u", "XDG_DATA_HOME", "-C", cwd};
+        args.insert(args.end(), c.env.begin(), c.env.end());
+        args.insert(args.end(), {testing_support::gameExecutable(), "--headless", "--frames", "30"});
+        const auto r = runProcess(args, 60);
+        EXPECT_EQ(r.exitCode, launcher::kExitOk) << r.err;
+        EXPECT_TRUE(fs::exists(c.folder + "/lock")) << r.err;
+        EXPECT_FALSE(fs::exists(cwd + "/rel"));
+        EXPECT_EQ(r.err.find("progress is kept in " + c.folder + "\n") != std::string::npos, c.named) << r.err;
+    }
 }
 
 // In a window the second copy shows why it closes; a tap ends it with the same code.

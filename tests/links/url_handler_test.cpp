@@ -142,8 +142,10 @@ TEST_F(LinksTest, AddressesThatAreNotWebPagesAreDroppedAtLoadWithTheirKey) {
 }
 
 TEST_F(LinksTest, WithoutAReadableFileLinksOpenNothing) {
-    for (const char* body : {"", "not json", "[1, 2]"}) {
-        SCOPED_TRACE(body);
+    // A valid object above the size limit is not read at all.
+    const std::string huge = "{\"thisApp\": \"x\"" + std::string(std::size_t(1) << 20, ' ') + "}";
+    for (const std::string& body : {std::string(), std::string("not json"), std::string("[1, 2]"), huge}) {
+        SCOPED_TRACE(body.substr(0, 20));
         writeConfig(body);
         testing_support::WarningCapture warnings;
         URLHandler::resetStatics();

@@ -12,12 +12,17 @@ std::string executableDir() {
     return p.parent_path().string();
 }
 
+std::string dataHome() {
+    // A relative XDG_DATA_HOME is not valid and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
+    return {};
+}
+
 std::string Settings::resolvedDataDir() const {
     if (!dataDir.empty()) return dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + dataFolderName;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/" + dataFolderName;
-    return "./" + dataFolderName;
+    const std::string home = dataHome();
+    return (home.empty() ? std::string(".") : home) + "/" + dataFolderName;
 }
 
 std::string Settings::resolvedModulesDir() const {

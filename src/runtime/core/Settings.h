@@ -9,7 +9,7 @@ enum class WindowRenderer { Auto, Software, Accelerated };
 
 struct Settings {
     std::string gameName = "Letter Friends";
-    std::string dataDir{};     // empty: $XDG_DATA_HOME/<dataFolderName>, else ~/.local/share/<dataFolderName>
+    std::string dataDir{};     // empty: <dataHome()>/<dataFolderName>, else ./<dataFolderName>
     std::string dataFolderName = "letter-friends";
     std::string modulesDir{};  // empty: "modules" beside the executable
     std::string assetsDir{};   // empty: "../assets" beside the executable
@@ -28,6 +28,10 @@ struct Settings {
     std::string resolvedModulesDir() const;
     std::string resolvedAssetsDir() const;
 };
+
+// The user's data folder: $XDG_DATA_HOME when it is an absolute path, else
+// $HOME/.local/share; empty when neither is set.
+std::string dataHome();
 
 // Folder of the running executable (from /proc/self/exe).
 std::string executableDir();

@@ -11,6 +11,7 @@ public:
         Held,         // this process has the folder
         InUse,        // another live process holds it
         Unavailable,  // no lock could be made (no folder, read-only file system); see error()
+        Refused,      // the folder is not a folder, or its lock is not a plain file; see error()
     };
 
     FolderLock() = default;

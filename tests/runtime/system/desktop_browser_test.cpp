@@ -16,7 +16,14 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/backend/sdl/SdlLoop.h"
+#include "runtime/core/Context.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/Event.h"
+#include "runtime/system/App.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +115,28 @@ TEST_F(SpawnedHandlerTest, AddressArrivesVerbatimAndNothingInItRuns) {
     EXPECT_EQ(argsOnceDone(browser), (std::vector<std::string>{url}));
     EXPECT_EQ(browser.pendingChildren(), 0u) << "the finished handler was reaped";
     EXPECT_FALSE(fs::exists(dir_ / "pwned")) << "no shell ever read the address";
+}
+
+// A finished handler used to stay a zombie until the next link was opened: the window's
+// frame loop now collects it as soon as it has exited.
+TEST_F(SpawnedHandlerTest, TheWindowLoopCollectsAFinishedHandlerAtOnce) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testing_support::TempDir data;
+    rt::Context ctx(rt::Settings{.dataDir = data.path(), .seed = 1});
+    auto owned = std::make_unique<rt::DesktopBrowser>();
+    rt::DesktopBrowser* browser = owned.get();
+    ctx.setBrowser(std::move(owned));
+    int ticks = 0;
+    auto probe = rt::make<rt::Container>();
+    ctx.stage().addChild(probe);
+    probe->addEventListener(rt::events::ENTER_FRAME, [&](rt::Event&) {
+        if (++ticks == 1) ASSERT_TRUE(browser->open("https://example.org/"));
+        else if (browser->pendingChildren() == 0 || ticks == 240) ctx.app().exit();
+    });
+    EXPECT_EQ(rt::runWindowed(ctx), 0);
+    EXPECT_EQ(browser->pendingChildren(), 0u) << "still waiting after " << ticks << " ticks";
+    EXPECT_LT(ticks, 240);
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "runtime/audio/SoundMixer.h"
+#include "runtime/backend/TracePrinter.h"
 #include "runtime/backend/headless/Frame.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/Trace.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/PointerInput.h"
-#include "runtime/store/LocalStore.h"
 #include "runtime/system/App.h"
 #include "runtime/time/Ticker.h"
 
@@ -37,16 +36,6 @@ DisplayObject* findNamed(const Container& c, std::string_view name) {
     return nullptr;
 }
 
-const char* soundAction(SoundLogEntry::Action a) {
-    switch (a) {
-        case SoundLogEntry::Action::Play: return "play";
-        case SoundLogEntry::Action::Stop: return "stop";
-        case SoundLogEntry::Action::Volume: return "volume";
-        case SoundLogEntry::Action::StopAll: return "stopall";
-    }
-    return "";
-}
-
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(Context& ctx) : ctx_(ctx) {
@@ -57,10 +46,6 @@ HeadlessRunner::HeadlessRunner(Context& ctx) : ctx_(ctx) {
 HeadlessRunner::~HeadlessRunner() {
     ctx_.ticker().removeInputPump(pumpId_);
     ctx_.ticker().removeAfterTick(afterId_);
-    if (trace_) {
-        Trace::setSink({});
-        ctx_.stores().setFlushObserver({});
-    }
 }
 
 void HeadlessRunner::pump() {
@@ -73,15 +58,7 @@ void HeadlessRunner::pump() {
 
 void HeadlessRunner::afterTick() {
     ctx_.mixer().advanceSilently(1000.0 / ctx_.ticker().frameRate());
-    if (!trace_) return;
-    const auto& log = ctx_.mixer().log().entries();
-    for (; soundLogSeen_ < log.size(); ++soundLogSeen_) {
-        const auto& e = log[soundLogSeen_];
-        char vol[32];
-        std::snprintf(vol, sizeof vol, "%.3g", e.volume);
-        Trace::event("sound", std::string(soundAction(e.action)) + " " + e.asset +
-                                  (e.action == SoundLogEntry::Action::StopAll ? "" : std::string(" ") + vol));
-    }
+    if (trace_) trace_->sounds();
 }
 
 void HeadlessRunner::tick(int n) {
@@ -177,13 +154,8 @@ std::optional<Point> HeadlessRunner::pointOn(DisplayObject* o) const {
 }
 
 void HeadlessRunner::traceTo(std::FILE* out) {
-    trace_ = out;
-    Trace::setSink([this](std::string_view cat, std::string_view text) {
-        std::fprintf(trace_, "tick %llu %.*s %.*s\n", static_cast<unsigned long long>(step_),
-                     static_cast<int>(cat.size()), cat.data(), static_cast<int>(text.size()), text.data());
-        std::fflush(trace_);
-    });
-    ctx_.stores().setFlushObserver([](const LocalStore& s) { Trace::event("store", "flush " + s.name()); });
+    trace_.reset();
+    trace_ = std::make_unique<TracePrinter>(ctx_, out, [this] { return step_; });
 }
 
 void HeadlessRunner::perform(const ScriptAction& a) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace rt {
 
 class Context;
 class DisplayObject;
+class TracePrinter;
 
 // Drives a context without a window: whole ticks on the virtual clock as fast as
 // possible, inputs queued for the next tick's input phase in arrival order, the
@@ -76,8 +78,7 @@ private:
     std::deque<std::function<void()>> inputs_;
     std::uint64_t pumpId_ = 0;
     std::uint64_t afterId_ = 0;
-    std::size_t soundLogSeen_ = 0;
-    std::FILE* trace_ = nullptr;
+    std::unique_ptr<TracePrinter> trace_;
     int failedShots_ = 0;
 };
 

@@ -81,7 +81,8 @@ ScriptParse parseScript(const std::string& text) {
         if (w.size() < 3 || w[0] != "at") return fail("expected 'at TICK ACTION ...'");
         ScriptAction a;
         a.line = n;
-        if (!number(w[1], a.tick) || a.tick == 0) return fail("TICK must be a whole number from 1, got '" + w[1] + "'");
+        if (!number(w[1], a.tick) || a.tick == 0 || a.tick > kMaxRunTicks)
+            return fail("TICK must be a whole number from 1 to " + std::to_string(kMaxRunTicks) + ", got '" + w[1] + "'");
         const std::string& verb = w[2];
         auto needPoint = [&]() -> bool {
             double x, y;

@@ -8,6 +8,10 @@
 
 namespace rt {
 
+// The longest headless run, in ticks (over a year of play at 24 a second); a TICK or a
+// frame count above it is refused, so tick arithmetic never wraps.
+inline constexpr std::uint64_t kMaxRunTicks = 1'000'000'000;
+
 // A scripted input: "at TICK <action> ...", one a line; '#' starts a comment.
 struct ScriptAction {
     enum class Kind {

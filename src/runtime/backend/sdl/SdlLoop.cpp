@@ -7,17 +7,22 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "runtime/audio/SoundMixer.h"
+#include "runtime/backend/TracePrinter.h"
 #include "runtime/backend/sdl/AudioDevice.h"
 #include "runtime/backend/sdl/SdlInput.h"
 #include "runtime/backend/sdl/SdlWindow.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/system/App.h"
@@ -110,6 +115,22 @@ void useDesktopServices(Context& ctx) {
 
 }  // namespace
 
+std::string missingDisplay() {
+    VideoSession video;
+    if (!video.ok()) return std::string("cannot open a window: ") + SDL_GetError();
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return {};
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return {};
+    auto named = [](const char* var) {
+        std::string said = var;
+        if (const char* v = std::getenv(var); v && *v) said.append("=").append(v).append(" cannot be reached");
+        else said.append(" is not set");
+        return said;
+    };
+    return "no display to open the window on (" + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY") +
+           "); start the game on a desktop, or use --headless";
+}
+
 int runWindowed(Context& ctx) {
     // Frame-sized buffers (rasters, snapshots, group surfaces) come and go with screens:
     // big blocks are mapped on their own and free memory goes back, so that a freed one
@@ -123,16 +144,34 @@ int runWindowed(Context& ctx) {
     if (!window.open(s.gameName, s.windowWidth, s.windowHeight, s.fullscreen, s.renderer)) return 1;
     SdlInput input(ctx, [](void* w, int& width, int& height) { static_cast<SdlWindow*>(w)->windowSize(width, height); },
                    &window);
+    Ticker& ticker = ctx.ticker();
+    // --trace works in a window too: ticks are the ticker's; each new size of the frames
+    // shown adds "window size WxH" once that frame is on the screen.
+    std::unique_ptr<TracePrinter> trace;
+    std::uint64_t traceSounds = 0;
+    if (s.trace) {
+        trace = std::make_unique<TracePrinter>(ctx, stdout, [&ticker] { return ticker.tickCount(); });
+        traceSounds = ticker.addAfterTick([&trace] { trace->sounds(); });
+    }
+    int tracedW = 0, tracedH = 0;
+    auto present = [&](Renderer& renderer) {
+        const bool shown = window.present(ctx.stage(), renderer);
+        if (trace && (window.shownWidth() != tracedW || window.shownHeight() != tracedH)) {
+            tracedW = window.shownWidth();
+            tracedH = window.shownHeight();
+            Trace::event("window", "size " + std::to_string(tracedW) + "x" + std::to_string(tracedH));
+        }
+        return shown;
+    };
     Renderer renderer;
     renderer.reuseWhileAnimating = true;
     // The first picture goes up before the audio device, whose drivers can be slow to try.
-    if (window.present(ctx.stage(), renderer))
+    if (present(renderer))
         Log::info("window: first picture " + std::to_string(std::lround(msSinceProcessStart())) + " ms after start");
     AudioDevice audio(ctx.mixer());
     if (!audio.open()) ctx.mixer().setSilent(true);
     useDesktopServices(ctx);
     DesktopState desktop(ctx.app());
-    Ticker& ticker = ctx.ticker();
     App& app = ctx.app();
 
     const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / ticker.frameRate()));
@@ -151,6 +190,8 @@ int runWindowed(Context& ctx) {
             input.handle(e);
         }
         if (app.exitRequested()) break;
+        // A link handler that has finished is collected at once, not at the next link.
+        if (auto* browser = dynamic_cast<DesktopBrowser*>(&ctx.browser())) browser->reap();
 
         const Clock::time_point now = Clock::now();
         int ran = 0;
@@ -169,9 +210,10 @@ int runWindowed(Context& ctx) {
             due = now + tick;
         }
         desktop.apply();
-        if (ran > 0 || window.needsShowing()) window.present(ctx.stage(), renderer);
+        if (ran > 0 || window.needsShowing()) present(renderer);
         std::this_thread::sleep_until(due);
     }
+    if (trace) ticker.removeAfterTick(traceSounds);
     return app.exitCode();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace rt {
 
@@ -10,5 +11,14 @@ class Context;
 // question drawn over the stage, xdg-open); keep-awake and pointer visibility follow
 // the app between ticks.
 int runWindowed(Context& ctx);
+
+}  // namespace rt
+
+namespace rt {
+
+// Empty when SDL's video can show a window; else why not, naming the display. A driver
+// that shows nothing (offscreen, dummy) counts as no display unless SDL_VIDEODRIVER asked
+// for it.
+std::string missingDisplay();
 
 }  // namespace rt

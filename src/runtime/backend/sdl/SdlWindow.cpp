@@ -22,9 +22,18 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::open(const std::string& title, int width, int height, bool fullscreen, WindowRenderer renderer) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width > 0 ? width : 800,
-                               height > 0 ? height : 480, flags);
+    int w = width > 0 ? width : 800, h = height > 0 ? height : 480;
+    if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // SDL takes the desktop's size for the window at once, whether or not a window
+        // manager then makes it so; the centred window lands on display 0.
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            w = bounds.w;
+            h = bounds.h;
+        }
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         Log::error(std::string("window: cannot create: ") + SDL_GetError());
         return false;
@@ -49,6 +58,8 @@ bool SdlWindow::present(Stage& stage, Renderer& renderer) {
     const bool whole = repaint_;
     repaint_ = false;
     output_->show(changed, whole);
+    shownW_ = cairo_image_surface_get_width(frame);
+    shownH_ = cairo_image_surface_get_height(frame);
     return whole || !changed.empty();
 }
 

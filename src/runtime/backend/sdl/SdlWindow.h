@@ -22,7 +22,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Needs SDL's video subsystem. Logs and returns false when no window can be made.
+    // Needs SDL's video subsystem. Logs and returns false when no window can be made. A
+    // full-screen window is made at its display's size, so that without a window manager
+    // to enlarge it the window is as large as the frames drawn for it.
     bool open(const std::string& title, int width, int height, bool fullscreen,
               WindowRenderer renderer = WindowRenderer::Auto);
     // Draws what changed on the stage and shows it; a still stage shows nothing new.
@@ -36,6 +38,9 @@ public:
 
     // Window size in the units SDL reports pointer positions in.
     void windowSize(int& w, int& h) const;
+    // Pixel size of the last frame put on the screen (0 before the first).
+    int shownWidth() const { return shownW_; }
+    int shownHeight() const { return shownH_; }
     SDL_Window* handle() const { return window_; }
     const FrameOutput* output() const { return output_.get(); }
 
@@ -43,6 +48,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<FrameOutput> output_;
     bool repaint_ = false, resized_ = false;
+    int shownW_ = 0, shownH_ = 0;
 };
 
 // A window position to stage coordinates: the inverse of the exact-fit stretch.
