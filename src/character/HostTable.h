@@ -102,6 +102,7 @@ struct StepHostRule {
     bool writesWord = false;         // PimmiTalk2's frame-10 call reaches displayTxt
     bool drawsKeyFirst = false;      // the step draws _str2222 itself before rndmConfettie
     bool carOnly = false;            // always the car, and the end waits for its laugh
+    bool boardsOnEveryRide = false;  // the flight and the car draw boardRndm too, not only the parachute
     // When the celebration starts:
     bool quietsForCar = false;       // blockAchievements, effects stopped, SOUND_BALLOONRIGHT
     bool deafensPannelBtn = false;   // the corner button takes no more touches

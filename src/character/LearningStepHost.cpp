@@ -13,6 +13,7 @@
 #include "character/PimmiParachute.h"
 #include "character/PimmiWithPlane.h"
 #include "runtime/core/Context.h"
+#include "runtime/time/Ticker.h"
 #include "runtime/core/Log.h"
 #include "runtime/time/Tween.h"
 #include "shell/RootStatics.h"
@@ -123,6 +124,7 @@ void LearningStepHost::rndmConfettie() {
     happyCnt = 0;
     onCelebrationStart();
     _str2222 = key;
+    overlayStartTick_ = rt::ctx().ticker().tickCount();
     if (isOverlay(key)) character::launcherShowPopup(hostView(), 3);
     else clearPlayArt(key);
     startCelebration(key);
@@ -148,8 +150,8 @@ void LearningStepHost::startCelebration(const std::string& key) {
         maxCntr = 80;
         _endEffect3 = rt::make<EndEffect3>();
         addOnTop(step, _endEffect3)->gotoAndPlay(2);
-        character::playSound(SC::SOUND_CROWD3);
         character::playSound(SC::SOUND_SPARKLING);
+        character::playSound(SC::SOUND_CROWD3);
     } else if (key == "confettie4") {
         pimmiWithPlane = rt::make<PimmiWithPlane>();
         pimmiWithPlane->x = -689.75;
@@ -176,6 +178,7 @@ void LearningStepHost::startCelebration(const std::string& key) {
         pimmiFlying->y = 74.5;
         addOnTop(step, pimmiFlying);
         currentBaby = "pimmiFlying";
+        if (stepHostRule().boardsOnEveryRide) boardRndm = randomRange(1, 3);
         pimmiFlying->gotoAndPlay(2);
         character::playSound(SC::SOUND_CROWD6);
     } else if (key == "confettie7") {
@@ -184,6 +187,7 @@ void LearningStepHost::startCelebration(const std::string& key) {
         pimmiOnCar->y = 296.55;
         addOnTop(step, pimmiOnCar);
         currentBaby = "pimmiOnCar";
+        if (stepHostRule().boardsOnEveryRide) boardRndm = randomRange(1, 3);
         pimmiOnCar->gotoAndPlay(2);
         character::playSound(SC::SOUND_CROWD3);
     }
@@ -242,7 +246,7 @@ void LearningStepHost::celebrationOnEnter() {
         return;
     }
 
-    if (_starDone && isOverlay(_str2222)) {
+    if (_starDone && isOverlay(_str2222) && rt::ctx().ticker().tickCount() != overlayStartTick_) {
         ++_starCntr;
         if (_starCntr >= maxCntr) {
             _starDone = false;

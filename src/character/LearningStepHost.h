@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -108,4 +109,7 @@ private:
     void removeOverlay();
 
     const character::StepHostRule* rule_;
+    // The tick an overlay celebration started in: its count starts with the next frame, so
+    // it lasts maxCntr frames wherever in a tick the step started it.
+    std::uint64_t overlayStartTick_ = 0;
 };

@@ -257,6 +257,8 @@ void YPSelectionScreen::answerAge(const std::string& button) {
 
 void YPSelectionScreen::onSwipe(int offsetX) {
     if (!canSwipe) return;
+    // The gift showcase open over this screen takes the swipe (its strip's fast drags too).
+    if (Yoppa* r = root(); r && r->gameState() == GameStateValue::achievements) return;
     if (offsetX == -1) swipeNext();
     else if (offsetX == 1) swipeBack();
 }

@@ -41,7 +41,9 @@ void KeyPlayStep::strike(rt::Clip& key, const InstrumentKey& row) {
 void KeyPlayStep::stepDown(rt::PointerEvent& e) {
     const InstrumentKey* row = nullptr;
     rt::Clip* key = keyOf(e, &row);
-    if (!key || moveFlag) return;
+    if (!key) return;
+    if (moveFlag && row != slideKey_) moveFlag = false;
+    if (moveFlag) return;
     const bool idle = kind_ == Kind::Pad ? key->currentFrame() == 1 : key->currentFrame() != 2;
     if (idle) strike(*key, *row);
 }
@@ -53,6 +55,7 @@ void KeyPlayStep::onMove(rt::PointerEvent& e) {
     if (!key || key->currentFrame() != 1) return;
     strike(*key, *row);
     moveFlag = true;
+    slideKey_ = row;
 }
 
 void KeyPlayStep::onOut(rt::PointerEvent& e) {

@@ -19,7 +19,9 @@ int soundOf(std::span<const InstrumentKey> table, std::string_view name);
 // The key play of the free-play instruments (drum kit, animal piano, xylophone). A key is a
 // clip on the scene named in the instrument's table, resting on frame 1 and taking touches
 // as one piece. A press strikes an idle key unless moveFlag is set; a move with the button
-// held strikes a key on frame 1 and sets moveFlag; leaving a key clears moveFlag.
+// held strikes a key on frame 1 and sets moveFlag; leaving a key clears moveFlag. A press on
+// a key other than the one the slide ended on counts as leaving that one: it clears moveFlag
+// and strikes, so a slide lifted on a key does not silence every later tap.
 //   Pad: struck, it plays its hit animation from frame 2 (which ends back on frame 1); only
 //        a pad on frame 1 is idle; nothing releases it.
 //   Held: struck, it goes to frame 2 and stays; idle unless on frame 2; leaving it or
@@ -52,4 +54,6 @@ protected:
 
 private:
     void strike(rt::Clip& key, const InstrumentKey& row);
+
+    const InstrumentKey* slideKey_ = nullptr;  // the key whose slide stroke set moveFlag
 };

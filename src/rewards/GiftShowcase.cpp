@@ -18,6 +18,7 @@
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
 #include "sound/Sounds.h"
+#include "sound/YPSoundController.h"
 
 using SC = SoundIds;
 
@@ -273,7 +274,14 @@ void GiftShowcase::onClick(const std::string& name) {
     if (name != "BtnBack" || !canPick) return;
     Yoppa* root = Yoppa::of(this);
     if (!root) return;
+    YPSoundController* sc = sounds::controller();
+    const bool muted = sc && sc->soundTransform().volume <= 0;
     sounds::play(SC::SOUND_SELECTION);
-    if (Yoppa::S.fromReward || Yoppa::S.fromActivity) root->createSelection();
-    else root->removeAchievements();
+    if (Yoppa::S.fromReward || Yoppa::S.fromActivity) {
+        root->createSelection();
+        return;
+    }
+    root->removeAchievements();
+    // Over a step the effects are muted: restoring their level must not make the click heard.
+    if (CustomSound* click = muted ? sc->sounds[SC::SOUND_SELECTION] : nullptr) click->setVolume(0);
 }

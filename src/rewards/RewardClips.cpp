@@ -1083,3 +1083,51 @@ phone_reward_92::phone_reward_92() : RewardToy(kPhone) {}
 rerward_flying_toy_2_157::rerward_flying_toy_2_157() : RewardToy(kFlyingToy) {}
 reward_toy_4_154::reward_toy_4_154() : RewardToy(kTeddy) {}
 robo_reward_113::robo_reward_113() : RewardToy(kRobot) { addLabel(kAni1, "ani1"); }
+
+// ---------------------------------------------------------------------------------------------
+// Sparkles
+
+namespace {
+
+struct BurstStar {
+    double angle, reach, radius;
+    bool white;
+};
+constexpr std::array<BurstStar, StarBurst::kStars> kBurst = {{
+    {0, 0, 16, false}, {-70, 34, 9, true}, {10, 40, 11, false},
+    {90, 36, 8, true}, {170, 42, 10, false}, {250, 38, 9, true},
+}};
+
+}  // namespace
+
+StarBurst::StarBurst(int frames) : rt::Clip(frames) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    for (std::size_t i = 0; i < kBurst.size(); ++i)
+        stars_[i] = addChild(art::sparkle(kBurst[i].radius, kBurst[i].white ? art::palette::white : art::palette::gold));
+    addFrameScript(kSparkFrame, [] { character::playSound(SC::SOUND_SPARK); });
+    poseFrame(1);
+}
+
+void StarBurst::poseFrame(int frame) {
+    // 0 on frame 1, 1 on the last frame: out fast, then a fade over the second half.
+    const double t = totalFrames() > 1 ? (frame - 1) / double(totalFrames() - 1) : 1;
+    const double out = 1 - std::pow(1 - std::min(1.0, t * 1.8), 3);
+    const double fade = t < 0.5 ? 1 : 1 - (t - 0.5) / 0.5;
+    for (std::size_t i = 0; i < kBurst.size(); ++i) {
+        const double a = kBurst[i].angle * std::numbers::pi / 180;
+        stars_[i]->x = std::cos(a) * kBurst[i].reach * out;
+        stars_[i]->y = std::sin(a) * kBurst[i].reach * out;
+        stars_[i]->scaleX = stars_[i]->scaleY = 0.3 + 0.9 * out;
+        stars_[i]->alpha = frame == 1 ? 0 : fade;  // empty at rest
+        stars_[i]->rotation = 60 * t;
+    }
+}
+
+glow_Starmainsetcopy_1346::glow_Starmainsetcopy_1346() : StarBurst(kFrames) {
+    addFrameScript(kFrames, [this] { stop(); });
+}
+
+mc_effect_glow_Starmaincopy3_1370::mc_effect_glow_Starmaincopy3_1370() : StarBurst(kFrames) {
+    addFrameScript(kFrames, [this] { gotoAndStop(1); });
+}

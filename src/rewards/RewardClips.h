@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "character/PimmiPoseClip.h"
@@ -203,4 +204,35 @@ class robo_reward_113 : public RewardToy {
 public:
     static constexpr int kAni1 = 6;
     robo_reward_113();
+};
+
+// ---- Sparkles
+
+// A burst of stars that swells from its registration point and fades. SOUND_SPARK sounds on
+// frame 3 wherever the clip stands. Takes no touches.
+class StarBurst : public rt::Clip {
+public:
+    static constexpr int kSparkFrame = 3;
+    static constexpr int kStars = 6;
+
+protected:
+    explicit StarBurst(int frames);
+    void poseFrame(int frame) override;
+
+private:
+    std::array<rt::DisplayObject*, kStars> stars_{};
+};
+
+// Plays once from frame 1 when shown and stops on frame 14.
+class glow_Starmainsetcopy_1346 : public StarBurst {
+public:
+    static constexpr int kFrames = 14;
+    glow_Starmainsetcopy_1346();
+};
+
+// Plays from frame 1 when shown; frame 13 sends it back to frame 1, stopped.
+class mc_effect_glow_Starmaincopy3_1370 : public StarBurst {
+public:
+    static constexpr int kFrames = 13;
+    mc_effect_glow_Starmaincopy3_1370();
 };

@@ -201,6 +201,11 @@ WaterScreen::WaterScreen() : rt::Clip(1), PannelHost(*this, Kind::Boat), Charact
     addCorner();
 }
 
+void WaterScreen::init() {
+    // A loop already sounding is not started twice.
+    if (currentBaby == "pimmiBoatActivity") stepSound::play(SoundIds::SOUND_BOAT);
+}
+
 void WaterScreen::remove() {
     frameSub_.cancel();
     downSub_.cancel();

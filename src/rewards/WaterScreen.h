@@ -32,7 +32,9 @@ public:
     static constexpr double kBackX = 744, kBackY = 52;
 
     WaterScreen();
-    void init() {}
+    // Called by the root once it has cleared the old screen: a sailing boat's engine, stopped
+    // with the effects of a step taken off after the constructor, sounds again.
+    void init();
     // Stops listening for frames, presses and clicks.
     void remove();
 

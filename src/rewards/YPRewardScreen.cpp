@@ -80,6 +80,26 @@ YPRewardScreen::YPRewardScreen()
     addCorner();
 }
 
+namespace {
+
+// The root on the display tree below `o` that holds `screen` as its reward screen.
+Yoppa* rootHolding(const YPRewardScreen* screen, rt::DisplayObject* o) {
+    if (auto* y = dynamic_cast<Yoppa*>(o); y && y->rewardScreen.get() == screen) return y;
+    if (auto* c = dynamic_cast<rt::Container*>(o))
+        for (const auto& child : c->children())
+            if (Yoppa* y = rootHolding(screen, child.get())) return y;
+    return nullptr;
+}
+
+}  // namespace
+
+Yoppa* YPRewardScreen::holdingRoot() const {
+    if (Yoppa* r = Yoppa::of(this)) return r;
+    // Behind the iris the root holds the screen before it is attached.
+    auto* ctx = rt::Context::currentOrNull();
+    return ctx ? rootHolding(this, &ctx->stage()) : nullptr;
+}
+
 void YPRewardScreen::init() {
     RootStatics& S = Yoppa::S;
     respectiveGift = letterIndex(S.PHASE_OF_GAME);
@@ -143,7 +163,7 @@ void YPRewardScreen::init() {
         S.currentPim = rt::Ref<rt::Clip>(pimmi("pimmiNormal"));
     }
     canShow = true;
-    if (Yoppa* r = Yoppa::of(this); r && !S.PHASE_OF_GAME.empty()) r->trackScreen(S.PHASE_OF_GAME.substr(S.PHASE_OF_GAME.size() - 1));
+    if (Yoppa* r = holdingRoot(); r && !S.PHASE_OF_GAME.empty()) r->trackScreen(S.PHASE_OF_GAME.substr(S.PHASE_OF_GAME.size() - 1));
 }
 
 std::string YPRewardScreen::giftLabel() const {
@@ -225,6 +245,8 @@ void YPRewardScreen::onEnter() {
             startGrab();
             flyingGift->gotoAndStop(5);
             flyingGift->giftMC->gotoAndStop(giftLabel());
+            // Frame 5 drops the inner clip before its own frame-10 chime: the win chimes here.
+            character::playSound(SC::SOUND_GETGIFT);
         }
     }
     if (currentBaby == "pimmiGrabGifts") {
@@ -415,7 +437,7 @@ void YPRewardScreen::presentationTap(const std::string& name) {
             character::playSound(SC::SOUND_EGGBREAK);
             if (eggClickCntr < kEggTaps) {
                 egg->egg2->gotoAndStop(egg->egg2->currentFrame() + 4);
-                canShake = false;
+                if (eggClickCntr == 1) canShake = false;
                 return;
             }
             egg->egg2->mouseEnabled = false;

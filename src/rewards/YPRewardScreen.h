@@ -11,6 +11,7 @@
 
 class BigEgg;
 class FlyingGift;
+class Yoppa;
 class BalloonReward;
 class ThrowGifts;
 class GiftCard;
@@ -84,6 +85,8 @@ private:
     void showGotAchievement();
     std::string giftLabel() const;
     const char* promptClip() const;
+    // The root that holds this screen, attached or not yet.
+    Yoppa* holdingRoot() const;
     rt::Clip* presented() const;
     void tween(rt::DisplayObject& target, rt::TweenProp prop, rt::Easing easing, double from, double to,
                double seconds, bool finishA = false);

@@ -26,6 +26,13 @@ protected:
         inTick([&] { step.rndmConfettie(); });
         return step;
     }
+    // The sound log index of the id's first start since `from`, or the log's size.
+    std::size_t firstPlay(int id, std::size_t from) const {
+        const auto& e = ctx->mixer().log().entries();
+        for (std::size_t i = from; i < e.size(); ++i)
+            if (e[i].action == rt::SoundLogEntry::Action::Play && e[i].asset == findSoundAssetRow(id)->asset) return i;
+        return e.size();
+    }
     // Ticks until pred() holds; the number of ticks taken, or -1.
     template <class Pred>
     int ticksUntil(Pred pred, int limit = 400) {
@@ -50,6 +57,35 @@ TEST_F(Celebration, BagShowsAllSevenOnceThenCyclesOfSixWithoutTheBalloons) {
             std::set<std::string> six(from, from + 6);
             EXPECT_EQ(six.size(), 6u);
             EXPECT_EQ(six.count("confettie2"), 0u);
+        }
+    }
+}
+
+// The parachute draws its praise board in every step; the flight and the car draw one only in
+// the steps whose celebration says so (the plane draws its own when it stops).
+TEST_F(Celebration, RidesDrawTheirBoardWhereTheStepSays) {
+    struct Case {
+        HostKind kind;
+        bool parachute, flight, car;
+    };
+    const Case cases[] = {
+        {HostKind::Step1, true, true, true},  {HostKind::Step2, true, false, false},
+        {HostKind::Step4, true, false, false}, {HostKind::Step6, true, false, false},
+        {HostKind::Step8, true, false, false}, {HostKind::Step9, true, true, true},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [key, draws] : {std::pair{"confettie5", c.parachute}, std::pair{"confettie6", c.flight},
+                                         std::pair{"confettie7", c.car}}) {
+            SCOPED_TRACE(std::string("step ") + std::to_string(stepNumber(c.kind)) + " " + key);
+            Yoppa::S.confettieArray = {key};
+            TestStep& step = celebrate(c.kind);
+            ASSERT_EQ(step._str2222, key);
+            if (draws) {
+                EXPECT_GE(step.boardRndm, 1);
+                EXPECT_LE(step.boardRndm, 3);
+            } else {
+                EXPECT_EQ(step.boardRndm, 0);
+            }
         }
     }
 }
@@ -80,11 +116,11 @@ TEST_F(Celebration, OverlaysEndAfterTheirFramesWhateverTheChildDoes) {
     struct Case {
         const char* key;
         int frames;
-        int sound1, sound2;
+        int sound1, sound2;  // started in this order
     };
     const Case cases[] = {{"confettie1", 35, SC::SOUND_CROWDSOUND, SC::SOUND_PAPERCONFETTIE},
                           {"confettie2", 100, SC::SOUND_CROWD2, -1},
-                          {"confettie3", 80, SC::SOUND_CROWD3, SC::SOUND_SPARKLING}};
+                          {"confettie3", 80, SC::SOUND_SPARKLING, SC::SOUND_CROWD3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         Yoppa::S.confettieArray = {c.key};
@@ -96,13 +132,14 @@ TEST_F(Celebration, OverlaysEndAfterTheirFramesWhateverTheChildDoes) {
         EXPECT_EQ(plays(c.sound1, mark), 1);
         if (c.sound2 >= 0) {
             EXPECT_EQ(plays(c.sound2, mark), 1);
+            EXPECT_LT(firstPlay(c.sound1, mark), firstPlay(c.sound2, mark));
         }
         EXPECT_EQ(launcher->popups, popups + 1);
         EXPECT_TRUE(step.log.clearedFor.empty()) << "overlays leave the step's art";
         EXPECT_EQ(step.currentBaby, "pimmiNormal");
         rt::DisplayObject* overlay = step.getChildAt(step.numChildren() - 1);
-        // The start tick counts as the first frame.
-        EXPECT_EQ(ticksUntil([&] { return step.log.randomLevels > 0; }), c.frames - 1);
+        // Counted from the frame after the start, wherever in its tick the step started it.
+        EXPECT_EQ(ticksUntil([&] { return step.log.randomLevels > 0; }), c.frames);
         EXPECT_EQ(overlay->parent(), nullptr);
         if (c.key == std::string("confettie2")) {
             EXPECT_EQ(step._endEffect2->currentFrame(), 1);
@@ -189,7 +226,7 @@ TEST_F(Celebration, EachBalloonPopsOnceAndPopsChangeNothing) {
     TestStep& step = celebrate();
     const std::size_t mark = logMark();
     int popped = 0;
-    for (int t = 1; t < 99; ++t) {
+    for (int t = 1; t < 100; ++t) {
         tick();
         for (int n = 1; n <= 20; ++n) {
             const std::string name = "bl" + std::to_string(n);

@@ -74,8 +74,8 @@ TEST_F(Contract, NoPromptWhileAnOverlayCelebrates) {
     step.isWaitingH = false;
     step.waitingTimeH = 150;
     Yoppa::S.confettieArray = {"confettie2"};
-    inTick([&] { step.rndmConfettie(); });  // counted as the first of its 100 frames
-    tick(98);
+    inTick([&] { step.rndmConfettie(); });  // its 100 frames follow this one
+    tick(99);
     EXPECT_EQ(step.currentBaby, "pimmiNormal");
     EXPECT_EQ(step.log.randomLevels, 0);
     tick();

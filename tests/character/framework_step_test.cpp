@@ -2,6 +2,9 @@
 // step's own fields and art by default.
 #include "CharacterFixture.h"
 #include "steps/framework/CharacterStep.h"
+#include "steps/framework/Pannel.h"
+
+#include <string>
 
 namespace {
 
@@ -105,6 +108,33 @@ TEST_F(FrameworkHost, BalloonPressesPopThroughThePanelHead) {
     EXPECT_TRUE(step.pannelPress("bl10"));
     EXPECT_EQ(body->currentFrame(), 2);
     EXPECT_EQ(plays(SC::SOUND_BALLOONSOUND, mark), 1);
+}
+
+// Any press closes an open panel, a balloon's too, whichever of the two the step handles first.
+TEST_F(FrameworkHost, ABalloonPressClosesAnOpenPanelAndPops) {
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE("step " + std::to_string(n));
+        auto& step = makeHost<FrameworkStep>(n);
+        inTick([&] { step.pannelPress("pannelBtn"); });
+        tick(12);
+        ASSERT_TRUE(step.pannel);
+        ASSERT_EQ(step.pannel->currentLabel(), Pannel::kOpeningLabel);
+        Yoppa::S.confettieArray = {"confettie2"};
+        step._str2222 = LearningStepHost::drawConfettieKey();
+        inTick([&] { step.rndmConfettie(); });
+        ASSERT_FALSE(step.canHit);
+        auto* body = dynamic_cast<rt::Clip*>(step._endEffect2->findPath("bl10.ballon"));
+        ASSERT_NE(body, nullptr);
+        const std::size_t mark = logMark();
+        inTick([&] { EXPECT_TRUE(step.pannelPress("bl10")); });
+        EXPECT_EQ(body->currentFrame(), 2);
+        EXPECT_EQ(plays(SC::SOUND_BALLOONSOUND, mark), 1);
+        ASSERT_TRUE(step.pannel);
+        EXPECT_EQ(step.pannel->currentLabel(), Pannel::kClosingLabel);
+        tick(12);
+        EXPECT_FALSE(step.pannel) << "the panel has shut during the celebration";
+        retireHosts();
+    }
 }
 
 }  // namespace

@@ -247,3 +247,29 @@ TEST_F(Selection, PanelLeadsHomeOrToTheGiftsAndItsSelectionButtonDoesNothing) {
         }
     }
 }
+
+// The gift showcase over the selection takes every swipe (a fast drag of its strip is one):
+// the page beneath stays, and turns again once the showcase has closed.
+TEST_F(Selection, ShowcaseOverThePagesTakesTheSwipes) {
+    openSelection();
+    ASSERT_TRUE(tapOn("btnNext"));
+    settleSelection();
+    ASSERT_EQ(Yoppa::S.CURRENT_SELECTION, "efgh");
+    root->createAchievements();
+    ASSERT_EQ(root->GameState, "achievements");
+    const std::size_t m = mark();
+    for (int direction : {-1, +1, -1}) {
+        runner->swipe(direction);
+        step(20);
+    }
+    EXPECT_EQ(Yoppa::S.CURRENT_SELECTION, "efgh");
+    EXPECT_EQ(plays(SC::SOUND_SWIPE, m), 0);
+    EXPECT_EQ(attachedPages(), std::vector<std::string>{"efgh"});
+
+    root->removeAchievements();
+    ASSERT_EQ(root->GameState, "selection");
+    runner->swipe(-1);
+    step();
+    EXPECT_EQ(Yoppa::S.CURRENT_SELECTION, "ijkl");
+    EXPECT_EQ(plays(SC::SOUND_SWIPE, m), 1);
+}

@@ -95,7 +95,7 @@ TEST_F(KeyPlay, TapStrikesAnIdleKeyOnceAndABusyKeyNotAgain) {
     });
 }
 
-TEST_F(KeyPlay, SlideStrikesEachKeyOnEntryThenATapNeedsTheFlagCleared) {
+TEST_F(KeyPlay, SlideStrikesEachKeyOnEntryThenOnlyTheKeyItEndedOnIgnoresATap) {
     eachInstrument([&](const Instrument& in) {
         const auto mark = logMark();
         press("clickArea");
@@ -119,18 +119,21 @@ TEST_F(KeyPlay, SlideStrikesEachKeyOnEntryThenATapNeedsTheFlagCleared) {
         EXPECT_EQ(key(last).currentFrame() == 1, in.kind == KeyPlayStep::Kind::Held);
         step(minigames::DrumPad::kFrames);
 
-        // A tap strikes nothing until the pointer has left a key.
-        const int before = plays(in.row[0], mark);
-        press(in.row[0]);
-        release(in.row[0]);
-        EXPECT_EQ(plays(in.row[0], mark), before);
-        press(in.row[0]);
-        moveTo("clickArea");
-        EXPECT_FALSE(game->moveFlag);
-        release("clickArea");
-        press(in.row[0]);
-        release(in.row[0]);
-        EXPECT_EQ(plays(in.row[0], mark), before + 1);
+        // A tap on the key the slide ended on strikes nothing; a tap on any other key
+        // counts as leaving it and strikes, and from then on every key answers taps.
+        const int onLast = plays(last, mark);
+        press(last);
+        release(last);
+        EXPECT_EQ(plays(last, mark), onLast);
+        EXPECT_TRUE(game->moveFlag);
+        for (const char* k : {in.row[0], in.row[1], last}) {
+            const int before = plays(k, mark);
+            press(k);
+            release(k);
+            step(minigames::DrumPad::kFrames);
+            EXPECT_EQ(plays(k, mark), before + 1) << k;
+            EXPECT_FALSE(game->moveFlag);
+        }
     });
 }
 

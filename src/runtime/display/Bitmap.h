@@ -44,7 +44,11 @@ private:
 
 class Bitmap : public DisplayObject {
 public:
-    explicit Bitmap(Ref<BitmapData> data = nullptr) : bitmapData(std::move(data)) { mouseEnabled = false; }
+    static constexpr std::uint8_t kKind = KindBitmap;
+    explicit Bitmap(Ref<BitmapData> data = nullptr) : bitmapData(std::move(data)) {
+        mouseEnabled = false;
+        kinds_ |= kKind;
+    }
     Ref<BitmapData> bitmapData;
     bool smoothing = true;
     Rect contentBounds() const override {

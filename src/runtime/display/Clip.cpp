@@ -9,6 +9,7 @@
 namespace rt {
 
 Clip::Clip(int totalFrames) : total_(std::max(1, totalFrames)) {
+    kinds_ |= kKind;
     labels_.resize(total_);
     scripts_.resize(total_);
     if (auto* c = Context::currentOrNull()) {
@@ -20,6 +21,7 @@ Clip::Clip(int totalFrames) : total_(std::max(1, totalFrames)) {
 
 void Clip::setTotalFrames(int n) {
     total_ = std::max(1, n);
+    touchTrees();  // the ticker walks only clips of more than one frame
     labels_.resize(total_);
     scripts_.resize(total_);
     if (current_ > total_) current_ = total_;

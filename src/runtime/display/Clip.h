@@ -12,6 +12,7 @@ namespace rt {
 // and children placed on frame spans. A new clip plays from frame 1.
 class Clip : public Container {
 public:
+    static constexpr std::uint8_t kKind = KindClip;
     explicit Clip(int totalFrames = 1);
 
     int currentFrame() const { return current_; }

@@ -1,16 +1,24 @@
 #include "runtime/display/Container.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "runtime/core/Log.h"
 
 namespace rt {
 
+namespace {
+std::atomic<std::uint64_t> treesEpoch{1};
+}  // namespace
+
+std::uint64_t displayTreesEpoch() { return treesEpoch.load(std::memory_order_relaxed); }
+void Container::touchTrees() { treesEpoch.fetch_add(1, std::memory_order_relaxed); }
+
 void broadcast(DisplayObject* o, std::string_view type) {
     Ref<DisplayObject> keep(o);
     Event e(type);
     o->dispatchEvent(e);
-    if (auto* c = dynamic_cast<Container*>(o)) {
+    if (auto* c = objectAs<Container>(o)) {
         auto kids = c->children();  // snapshot: handlers may change the tree
         for (auto& k : kids)
             if (k->parent() == c) broadcast(k.get(), type);
@@ -19,7 +27,7 @@ void broadcast(DisplayObject* o, std::string_view type) {
 
 void Container::attach(const Ref<DisplayObject>& child, int index) {
     if (!child || child.get() == this) return;
-    if (auto* c = dynamic_cast<Container*>(child.get()); c && c->contains(this)) {
+    if (auto* c = objectAs<Container>(child.get()); c && c->contains(this)) {
         Log::error("addChild: a container cannot hold its own ancestor");
         return;
     }
@@ -32,6 +40,7 @@ void Container::attach(const Ref<DisplayObject>& child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    touchTrees();
     invalidate();
     if (stage()) broadcast(child.get(), events::ADDED_TO_STAGE);
 }
@@ -58,6 +67,7 @@ Ref<DisplayObject> Container::removeChildAt(int index) {
     bool onStage = stage() != nullptr;
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
+    touchTrees();
     invalidate();
     if (onStage && !child->isDisposed()) broadcast(child.get(), events::REMOVED_FROM_STAGE);
     return child;
@@ -86,6 +96,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     Ref<DisplayObject> keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
+    touchTrees();
     invalidate();
 }
 
@@ -104,7 +115,7 @@ DisplayObject* Container::findPath(std::string_view path) const {
         auto part = path.substr(0, dot);
         found = at->getChildByName(part);
         if (!found) return nullptr;
-        at = dynamic_cast<Container*>(found);
+        at = objectAs<Container>(found);
         path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
     }
     return found;

@@ -8,7 +8,8 @@ namespace rt {
 
 class Container : public DisplayObject {
 public:
-    Container() = default;
+    static constexpr std::uint8_t kKind = KindContainer;
+    Container() { kinds_ |= kKind; }
 
     // Children report their touches to this container instead of taking them.
     bool mouseChildren = true;
@@ -48,12 +49,18 @@ public:
     bool hitShape(Point global) const override;
 
 protected:
+    ~Container() override { touchTrees(); }
     void disposeTree() override;
+    static void touchTrees();
 
 private:
     void attach(const Ref<DisplayObject>& child, int index);
     std::vector<Ref<DisplayObject>> children_;
 };
+
+// Changes whenever any container's children change or a container goes: a walk over the
+// display trees stays valid while it reads the same.
+std::uint64_t displayTreesEpoch();
 
 // Dispatches a non-bubbling event of `type` on o and each descendant.
 void broadcast(DisplayObject* o, std::string_view type);

@@ -21,7 +21,7 @@ DisplayObject::~DisplayObject() {
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+    return const_cast<Stage*>(objectAs<Stage>(o));
 }
 
 DisplayObject* DisplayObject::root() {

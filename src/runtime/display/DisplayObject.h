@@ -79,6 +79,13 @@ public:
     void dispose();
     bool isDisposed() const override { return disposed_; }
 
+    // What the object is, for the per-tick walks that would otherwise dynamic_cast (see objectAs).
+    enum RuntimeKind : std::uint8_t {
+        KindContainer = 1 << 0, KindClip = 1 << 1, KindStage = 1 << 2,
+        KindShape = 1 << 3, KindText = 1 << 4, KindBitmap = 1 << 5,
+    };
+    std::uint8_t kinds() const { return kinds_; }
+
     // Drawing changed (renderer caches compare versions).
     void invalidate() { ++version_; }
     std::uint64_t version() const { return version_; }
@@ -95,6 +102,7 @@ public:
 
 protected:
     ~DisplayObject() override;
+    std::uint8_t kinds_ = 0;  // set by each runtime class's constructor
     virtual void onDispose() {}
     // Marks this subtree disposed (no detach).
     virtual void disposeTree();
@@ -107,5 +115,16 @@ private:
     bool disposed_ = false;
     std::uint64_t version_ = 1;
 };
+
+// The object as one of the runtime's own classes (Container, Clip, Stage, Shape, Text, Bitmap),
+// or null: a dynamic_cast that costs one load and a test.
+template <class T>
+T* objectAs(DisplayObject* o) {
+    return o && (o->kinds() & T::kKind) ? static_cast<T*>(o) : nullptr;
+}
+template <class T>
+const T* objectAs(const DisplayObject* o) {
+    return o && (o->kinds() & T::kKind) ? static_cast<const T*>(o) : nullptr;
+}
 
 }  // namespace rt

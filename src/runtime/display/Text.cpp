@@ -42,10 +42,14 @@ Rect offset(Rect r, Point o) { return r.isEmpty() ? r : Rect{r.x + o.x, r.y + o.
 
 }  // namespace
 
-Text::Text() { mouseEnabled = false; }
+Text::Text() {
+    mouseEnabled = false;
+    kinds_ |= kKind;
+}
 
 Text::Text(std::string text, double size, std::uint32_t color) : fontSize(size), color(color), text_(std::move(text)) {
     mouseEnabled = false;
+    kinds_ |= kKind;
 }
 
 Text::~Text() {
@@ -58,22 +62,31 @@ void Text::setText(std::string t) {
     restyle();
 }
 
-std::uint64_t Text::layoutKey() const {
+void Text::refreshKeys() const {
+    if (keysValid_ && keyedStyle_ == style()) return;
+    keyedStyle_ = style();
     std::uint64_t h = std::hash<std::string>{}(text_);
     mix(h, std::hash<std::string>{}(fontFamily));
     mix(h, bitsOf(fontSize));
     mix(h, bold ? 1 : 2);
     mix(h, static_cast<std::uint64_t>(align));
     mix(h, bitsOf(wrapWidth));
-    return h;
-}
-
-std::uint64_t Text::styleKey() const {
-    std::uint64_t h = layoutKey();
+    layoutKeyNow_ = h;
     mix(h, color);
     mix(h, bitsOf(outlineWidth));
     mix(h, outlineColor);
-    return h;
+    styleKeyNow_ = h;
+    keysValid_ = true;
+}
+
+std::uint64_t Text::layoutKey() const {
+    refreshKeys();
+    return layoutKeyNow_;
+}
+
+std::uint64_t Text::styleKey() const {
+    refreshKeys();
+    return styleKeyNow_;
 }
 
 PangoLayout* Text::layout() const {

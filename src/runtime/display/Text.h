@@ -15,6 +15,7 @@ enum class TextAlign { Left, Center, Right };
 // top-left of the layout box (or its top-centre for centred text).
 class Text : public DisplayObject {
 public:
+    static constexpr std::uint8_t kKind = KindText;
     Text();
     explicit Text(std::string text, double size = 24, std::uint32_t color = 0x000000);
 
@@ -31,7 +32,7 @@ public:
     std::uint32_t outlineColor = 0xFFFFFF;
 
     // Call after changing the public style fields.
-    void restyle() { invalidate(); measured_ = false; }
+    void restyle() { invalidate(); measured_ = false; keysValid_ = false; }
     Rect contentBounds() const override;
     bool hitContent(Point local) const override { return contentBounds().contains(local.x, local.y); }
     // The family Pango actually used for the first glyph (for font tests).
@@ -52,6 +53,19 @@ private:
     PangoLayout* layout() const;
     std::uint64_t layoutKey() const;
     Point origin() const;
+    // The public style fields as the keys were last computed from (they change without a call).
+    struct Style {
+        std::string family;
+        double size, wrap, outline;
+        std::uint32_t color, outlineColor;
+        bool bold;
+        TextAlign align;
+        bool operator==(const Style&) const = default;
+    };
+    Style style() const {
+        return {fontFamily, fontSize, wrapWidth, outlineWidth, color, outlineColor, bold, align};
+    }
+    void refreshKeys() const;
 
     std::string text_;
     mutable bool measured_ = false;
@@ -59,6 +73,9 @@ private:
     mutable Rect ink_;
     mutable PangoLayout* layout_ = nullptr;
     mutable std::uint64_t layoutKey_ = 0;
+    mutable bool keysValid_ = false;
+    mutable Style keyedStyle_{};
+    mutable std::uint64_t layoutKeyNow_ = 0, styleKeyNow_ = 0;
 };
 
 }  // namespace rt

@@ -23,7 +23,7 @@ DisplayObject* pick(const Container& c, Point p) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         DisplayObject* o = it->get();
         if (!o->visible || o->isMask() || !o->matrix().invertible() || !maskAllows(*o, p)) continue;
-        if (auto* k = dynamic_cast<Container*>(o)) {
+        if (auto* k = objectAs<Container>(o)) {
             if (!k->mouseChildren) {
                 if (k->mouseEnabled && k->hitShape(p)) return k;
                 continue;

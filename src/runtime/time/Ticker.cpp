@@ -58,20 +58,31 @@ void Ticker::runDueTimers() {
     }
 }
 
-void Ticker::collectClips(DisplayObject* o, std::vector<Ref<Clip>>& out) {
-    if (auto* c = dynamic_cast<Clip*>(o)) out.push_back(Ref<Clip>(c));
-    if (auto* k = dynamic_cast<Container*>(o))
-        for (auto& child : k->children()) collectClips(child.get(), out);
+void Ticker::collectClips(DisplayObject* o, std::vector<Clip*>& out) {
+    auto* k = objectAs<Container>(o);
+    if (!k) return;
+    // A one-frame clip never advances (a stopped one may be started by an earlier advance).
+    if (auto* c = objectAs<Clip>(o); c && c->totalFrames() > 1) out.push_back(c);
+    for (auto& child : k->children()) collectClips(child.get(), out);
 }
 
 void Ticker::advanceClips() {
-    std::vector<Ref<Clip>> clips;
-    collectClips(&stage_, clips);
-    std::erase_if(live_, [](const WeakRef<DisplayObject>& w) { return !w || w->isDisposed(); });
-    for (auto& root : live_) {
-        DisplayObject* r = root.get();
-        if (r && !r->stage() && !r->parent()) collectClips(r, clips);
+    if (std::erase_if(live_, [](const WeakRef<DisplayObject>& w) { return !w || w->isDisposed(); }) > 0) clipsEpoch_ = 0;
+    // Every change to a tree, and every container freed, moves the epoch: while it stands,
+    // the clips found last time are the ones a walk would find, in the same order, and alive.
+    if (clipsEpoch_ != displayTreesEpoch()) {
+        clips_.clear();
+        collectClips(&stage_, clips_);
+        for (auto& root : live_) {
+            DisplayObject* r = root.get();
+            if (r && !r->stage() && !r->parent()) collectClips(r, clips_);
+        }
+        clipsEpoch_ = displayTreesEpoch();
     }
+    // Held while advancing: an advance may take others off and free them.
+    std::vector<Ref<Clip>> clips;
+    clips.reserve(clips_.size());
+    for (Clip* c : clips_) clips.emplace_back(c);
     for (auto& c : clips) {
         if (c->isDisposed() || c->bornTick() >= ticks_) continue;
         // A clip taken out of every live tree by an earlier advance this tick stays put.
@@ -151,10 +162,12 @@ void Ticker::keepLive(DisplayObject* root) {
     for (auto& w : live_)
         if (w.get() == root) return;
     live_.emplace_back(root);
+    clipsEpoch_ = 0;
 }
 
 void Ticker::dropLive(DisplayObject* root) {
     std::erase_if(live_, [root](const WeakRef<DisplayObject>& w) { return !w || w.get() == root; });
+    clipsEpoch_ = 0;
 }
 
 void Ticker::queueScript(Clip* clip, int frame, std::uint64_t serial) {

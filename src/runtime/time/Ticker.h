@@ -96,7 +96,7 @@ private:
         int frame;
         std::uint64_t serial;
     };
-    void collectClips(DisplayObject* o, std::vector<Ref<Clip>>& out);
+    void collectClips(DisplayObject* o, std::vector<Clip*>& out);
 
     Stage& stage_;
     int fps_;
@@ -108,6 +108,9 @@ private:
     std::uint64_t nextDue_ = 0;
     std::vector<Script> scripts_;
     std::vector<WeakRef<DisplayObject>> live_;
+    // The clips of the live trees in tree order, as of the trees' epoch it was taken at.
+    std::vector<Clip*> clips_;
+    std::uint64_t clipsEpoch_ = 0;
     std::vector<Ref<RefCounted>> graveyard_;
     CallbackList<std::function<void()>> pumps_;
     CallbackList<std::function<void()>> after_;

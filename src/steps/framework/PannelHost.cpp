@@ -75,9 +75,11 @@ void PannelHost::closeIfOpen() {
 
 // Steps, mini-games, the toy and the boat scenes.
 bool PannelHost::playPress(const std::string& name) {
-    if (!balloonsAfterClose && celebrationPress(name)) return true;
-    // Any press closes a panel that is opening or open, and is then handled further.
+    const bool poppedFirst = !balloonsAfterClose && celebrationPress(name);
+    // Any press closes a panel that is opening or open (a balloon press too), and is then
+    // handled further.
     closeIfOpen();
+    if (poppedFirst) return true;
     if (balloonsAfterClose && celebrationPress(name)) return true;
     if (leaving() || !canHit) return true;
     if (name == "btnHome" || name == "btnSelection") {

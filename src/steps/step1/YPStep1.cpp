@@ -401,11 +401,7 @@ void YPStep1::stepFrame() {
     if (nowCanChange) {
         nowCanChange = false;
         canChangeCntr = 0;
-        if (!_canConfetti) {
-            rndmConfettie();
-            // The celebration's frames count from the next pass; the base counts later in this one.
-            if (_starDone) --_starCntr;
-        }
+        if (!_canConfetti) rndmConfettie();
     }
     if (currentBaby == "pimmiTalk2") {
         rt::Clip* talk = current();

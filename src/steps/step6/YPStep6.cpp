@@ -353,7 +353,7 @@ void YPStep6::clearPlayArt(const std::string& key) {
     (void)key;
     for (ResultClip* s : removeMC)
         if (s && s->parent())
-            rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(s), rt::TweenProp::Alpha, rt::ease::Regular::easeOut, s->alpha, 0,
+            rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(s), rt::TweenProp::Alpha, rt::ease::Strong::easeOut, 1, 0,
                                 0.5);
 }
 

@@ -331,7 +331,6 @@ void YPStep8::pimmiClipEnded(character::Family family, const std::string& field)
     if (field == "pimmiMatch") setPimmiTappable(true);
 }
 
-void YPStep8::removeAllTween() {
-    if (myScaleTween) myScaleTween->stop();
-    myScaleTween = nullptr;
-}
+// Forgetting the held tween detaches its finish handler (holdTween checks the slot); the
+// cards finish their current motion and stay there.
+void YPStep8::removeAllTween() { myScaleTween = nullptr; }

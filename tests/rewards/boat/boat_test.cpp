@@ -145,4 +145,31 @@ TEST_F(BoatScene, EveryWayOutLeadsWhereItShould) {
     }
 }
 
+// The engine sounds through the first crossing, however the showcase that opened the scene
+// was reached: over the selection, or over a step the root takes off for the scene.
+TEST_F(BoatScene, TheEngineSoundsOnTheFirstCrossingFromEveryShowcase) {
+    for (const bool overStep : {false, true}) {
+        SCOPED_TRACE(overStep ? "over a step" : "over the selection");
+        root->createSelection();
+        settle();
+        if (overStep) {
+            Yoppa::S.PHASE_OF_GAME = Yoppa::S.ACTUAL_PHASE_OF_GAME = "ccc";
+            Yoppa::S.currentLevel = 8;
+            root->startLevel();
+            settle();
+            ASSERT_TRUE(root->container);
+        }
+        root->createAchievements();
+        step();
+        WaterScreen& s = open();
+        EXPECT_FALSE(root->container);
+        EXPECT_TRUE(sounding(SoundIds::SOUND_BOAT));
+        for (int i = 0; i < 60 && s.crossing.nowGo; ++i) step();
+        EXPECT_TRUE(s.crossing.nowGo);
+        EXPECT_TRUE(sounding(SoundIds::SOUND_BOAT)) << "still sailing";
+        root->createSelection();
+        settle();
+    }
+}
+
 }  // namespace

@@ -5,7 +5,11 @@
 #include "RewardPlay.h"
 #include "progress/GameData.h"
 #include "rewards/RewardClips.h"
+#include "runtime/audio/SoundMixer.h"
+#include "shell/GameHost.h"
 #include "shell/placeholder_fixture.h"
+#include "sound/SoundAssetTable.h"
+#include "sound/SoundIds.h"
 
 namespace {
 
@@ -23,6 +27,15 @@ protected:
         root->createRewardScreen();
         return *root->rewardScreen;
     }
+    int plays(int id, std::size_t from) const {
+        const std::string asset(findSoundAssetRow(id)->asset);
+        int n = 0;
+        const auto& e = ctx->mixer().log().entries();
+        for (std::size_t i = from; i < e.size(); ++i)
+            n += e[i].action == rt::SoundLogEntry::Action::Play && e[i].asset == asset;
+        return n;
+    }
+    std::size_t logMark() const { return ctx->mixer().log().entries().size(); }
     bool storedBool(const std::string& key) {
         const auto v = store("eachgamedata").get(key);
         return v && v->asBool() && *v->asBool();
@@ -44,6 +57,7 @@ TEST_F(RewardScreen, EveryPresentationIsWonByItsGestureAndOpensTheShowcase) {
         Yoppa::S.numberOfGift.fill(0);
         Yoppa::S.numberOfGift[0] = 1;  // A's gift unrevealed
         GameData::played('C', 4) = "true";
+        const std::size_t sounds = logMark();
         YPRewardScreen& s = open("ccc", c.slot);
         EXPECT_EQ(s.rndm, c.slot);
         EXPECT_EQ(Yoppa::S.CURRENT_LEVEL[2], 1) << "the letter starts over at once";
@@ -68,6 +82,7 @@ TEST_F(RewardScreen, EveryPresentationIsWonByItsGestureAndOpensTheShowcase) {
         });
         EXPECT_TRUE(run.reached);
         EXPECT_EQ(run.inputs, c.inputs);
+        EXPECT_EQ(plays(SoundIds::SOUND_GETGIFT, sounds), 1) << "the win chimes once";
         EXPECT_TRUE(zoomChecked);
         EXPECT_GT(grabFrames, PimmiGrabGifts::kZoomFrame);
         EXPECT_EQ(root->GameState, "achievements2");
@@ -163,6 +178,53 @@ TEST_F(RewardScreen, ObjectShakesAfter250FramesFor30AndAgain) {
     EXPECT_EQ(s.giftCard->x, x);
     EXPECT_EQ(s.giftCard->y, y);
     EXPECT_TRUE(s.canShake) << "armed again";
+}
+
+// Only the egg's first tap stops the shakes; a shake that was running then arms them again,
+// and the second tap leaves them armed.
+TEST_F(RewardScreen, OnlyTheEggsFirstTapStopsTheShakes) {
+    YPRewardScreen& s = open("ggg", 1);
+    settle();
+    for (int i = 0; i < 400 && !s.canPick; ++i) step();
+    ASSERT_TRUE(s.canPick);
+    ASSERT_TRUE(s.egg);
+    for (int i = 0; i < 400 && s.loopCntV == 0; ++i) step();
+    ASSERT_GT(s.loopCntV, 0) << "a shake runs";
+    ASSERT_TRUE(tapOn("egg2"));
+    EXPECT_EQ(s.eggClickCntr, 1);
+    EXPECT_FALSE(s.canShake);
+    for (int i = 0; i < 60 && s.loopCntV != 0; ++i) step();
+    ASSERT_TRUE(s.canShake) << "the shake's end arms it again";
+    ASSERT_TRUE(tapOn("egg2"));
+    EXPECT_EQ(s.eggClickCntr, 2);
+    EXPECT_TRUE(s.canShake);
+}
+
+// The launcher as the root's parent, recording the screen views it is asked for.
+class ViewRecorder : public rt::Clip, public GameHost {
+public:
+    void loadGame() override {}
+    void trackScreen(const std::string& type) override { views.push_back(type); }
+    void closeGame(bool) override {}
+    void showPopup() override {}
+    std::vector<std::string> views;
+};
+
+TEST_F(RewardScreen, ReportsTheLettersScreenViewWhenItOpens) {
+    auto host = rt::make<ViewRecorder>();
+    ctx->stage().addChild(host);
+    host->addChild(rt::Ref<rt::DisplayObject>(root.get()));
+    ASSERT_EQ(root->parent(), host.get());
+    for (const char* code : {"ggg", "zzz"}) {
+        SCOPED_TRACE(code);
+        host->views.clear();
+        open(code, 3);
+        EXPECT_EQ(host->views, std::vector<std::string>{std::string(1, code[0])});
+        settle();
+        EXPECT_EQ(host->views.size(), 1u) << "once";
+        root->createWelcome();
+        settle();
+    }
 }
 
 TEST_F(RewardScreen, LetterCodeOutsideTheAlphabetGrantsNothing) {

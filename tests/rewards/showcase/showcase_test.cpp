@@ -184,3 +184,45 @@ TEST_F(Showcase, OverThePanelNoGiftSparklesAndTheListStartsAtZero) {
     EXPECT_EQ(root->GameState, "selection");
     EXPECT_FALSE(root->achievements);
 }
+
+// The back click of the overlay is heard over the selection and silent over a step (which
+// muted the effects); closing the overlay restores the effects level either way.
+TEST_F(Showcase, OverlayBackClickFollowsTheEffectsLevelItWasPressedAt) {
+    struct Case {
+        const char* what;
+        bool overStep;
+        double clickVolume;  // the click's channel at the end of the press's tick
+    };
+    const Case cases[] = {{"over the selection", false, 0.8}, {"over a step", true, 0}};
+    const std::string asset(findSoundAssetRow(SC::SOUND_SELECTION)->asset);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Yoppa::S.First_Time = true;
+        root->createSelection();
+        settle();
+        if (c.overStep) {
+            Yoppa::S.PHASE_OF_GAME = Yoppa::S.ACTUAL_PHASE_OF_GAME = "ccc";
+            Yoppa::S.currentLevel = 8;
+            root->startLevel();
+            settle();
+            ASSERT_TRUE(root->container);
+            Yoppa::S.soundController->setSoundVolume(0);
+        }
+        root->createAchievements();
+        step();
+        ASSERT_TRUE(root->achievements);
+        const std::size_t m = mark();
+        ASSERT_TRUE(tapOn("BtnBack"));
+        EXPECT_FALSE(root->achievements);
+        EXPECT_EQ(effectsLevel(), 80);
+        // The click's level as the mixer last set it in that tick.
+        double volume = -1;
+        const auto& log = ctx->mixer().log().entries();
+        for (std::size_t i = m; i < log.size(); ++i)
+            if (log[i].asset == asset && (log[i].action == rt::SoundLogEntry::Action::Play ||
+                                          log[i].action == rt::SoundLogEntry::Action::Volume))
+                volume = log[i].volume;
+        EXPECT_EQ(plays(SC::SOUND_SELECTION, m), 1);
+        EXPECT_NEAR(volume, c.clickVolume, 1e-9);
+    }
+}

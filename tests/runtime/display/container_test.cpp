@@ -5,12 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/Text.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -166,3 +170,28 @@ TEST_F(ContainerTest, RemoveChildrenGoesFirstToLast) {
 }
 
 }  // namespace
+
+namespace {
+// A game class deriving from a runtime one is still that runtime class.
+class GameClip : public rt::Clip {
+public:
+    GameClip() : rt::Clip(3) {}
+};
+}  // namespace
+
+TEST_F(ContainerTest, ObjectAsAnswersLikeDynamicCast) {
+    std::vector<Ref<DisplayObject>> objects = {make<DisplayObject>(), make<Container>(), make<rt::Clip>(),
+                                               make<GameClip>(), make<rt::Stage>(), make<rt::Shape>(),
+                                               make<rt::Text>(), make<rt::Bitmap>()};
+    for (auto& o : objects) {
+        SCOPED_TRACE(typeid(*o).name());
+        DisplayObject* p = o.get();
+        EXPECT_EQ(rt::objectAs<Container>(p), dynamic_cast<Container*>(p));
+        EXPECT_EQ(rt::objectAs<rt::Clip>(p), dynamic_cast<rt::Clip*>(p));
+        EXPECT_EQ(rt::objectAs<rt::Stage>(p), dynamic_cast<rt::Stage*>(p));
+        EXPECT_EQ(rt::objectAs<rt::Shape>(p), dynamic_cast<rt::Shape*>(p));
+        EXPECT_EQ(rt::objectAs<rt::Text>(p), dynamic_cast<rt::Text*>(p));
+        EXPECT_EQ(rt::objectAs<rt::Bitmap>(p), dynamic_cast<rt::Bitmap*>(p));
+    }
+    EXPECT_EQ(rt::objectAs<Container>(static_cast<DisplayObject*>(nullptr)), nullptr);
+}

@@ -1,6 +1,9 @@
 // Text: the fonts Pango picks, the layout box and how glyphs are drawn.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "RenderFixture.h"
 #include "runtime/display/Text.h"
 
@@ -107,3 +110,24 @@ TEST_F(RenderTest, EmojiIsDrawnInColourAndItsSilhouetteByTint) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, StyleKeyFollowsFieldsChangedWithoutRestyle) {
+    auto t = make<Text>("Abc", 30);
+    const auto first = t->styleKey();
+    EXPECT_EQ(t->styleKey(), first);
+    // Callers may set the public fields and draw without restyle(); the key must see each one.
+    std::vector<std::function<void(Text&)>> changes = {
+        [](Text& x) { x.fontSize = 31; },      [](Text& x) { x.fontFamily = "Sans"; },
+        [](Text& x) { x.bold = true; },        [](Text& x) { x.align = rt::TextAlign::Right; },
+        [](Text& x) { x.wrapWidth = 90; },     [](Text& x) { x.color = 0x123456; },
+        [](Text& x) { x.outlineWidth = 2; },   [](Text& x) { x.outlineColor = 0x00FF00; },
+        [](Text& x) { x.setText("Abd"); },
+    };
+    auto before = t->styleKey();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i](*t);
+        EXPECT_NE(t->styleKey(), before);
+        before = t->styleKey();
+    }
+}

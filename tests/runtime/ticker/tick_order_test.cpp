@@ -285,6 +285,37 @@ TEST_F(TickerTest, ClipsAdvanceAndRunScriptsInTreeOrder) {
                                               "script B 2", "script C 2", "script D 2"}));
 }
 
+// The walk over the trees is kept between ticks; every change to a tree must show in the next one.
+TEST_F(TickerTest, TreeChangesBetweenTicksChangeWhichClipsAdvanceAndTheirOrder) {
+    auto a = make<LoggingClip>("A", 9, &log_);
+    auto b = make<LoggingClip>("B", 9, &log_);
+    auto c = make<LoggingClip>("C", 1, &log_);
+    stage().addChild(a);
+    stage().addChild(b);
+    stage().addChild(c);
+    ticker().tick();
+    auto step = [&](const std::function<void()>& change) {
+        change();
+        log_.clear();
+        ticker().tick();
+        std::string s;
+        for (auto& l : log_)
+            if (l.rfind("enter ", 0) == 0) s += l.substr(6, 1);
+        return s;
+    };
+    EXPECT_EQ(step([] {}), "AB");
+    EXPECT_EQ(step([&] { stage().setChildIndex(a.get(), 2); }), "BA") << "reordered";
+    EXPECT_EQ(step([&] { c->setTotalFrames(5); }), "BCA") << "a one-frame clip lengthened";
+    EXPECT_EQ(step([&] { b->addChild(a); }), "BAC") << "moved under another clip";
+    EXPECT_EQ(step([&] { b->removeChild(a.get()); }), "BC") << "taken off";
+    EXPECT_EQ(step([&] { b->dispose(); }), "C") << "disposed";
+    EXPECT_EQ(step([&] { b = nullptr; }), "C") << "freed";
+    auto holder = make<Container>();
+    holder->addChild(a);
+    EXPECT_EQ(step([&] { ticker().keepLive(holder.get()); }), "CA") << "under a root kept live";
+    EXPECT_EQ(step([&] { ticker().dropLive(holder.get()); }), "C");
+}
+
 // A child that the parent's new frame places is younger than the parent: the parent's
 // script of that frame runs first and may still steer the child.
 TEST_F(TickerTest, ParentScriptRunsBeforeItsNewChildsFrameOneScript) {
