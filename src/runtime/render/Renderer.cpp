@@ -51,20 +51,20 @@ void setDeviceMatrix(cairo_t* cr, const Matrix& m) {
 
 // Local bounds of a leaf's drawing (empty for objects that draw nothing themselves).
 Rect leafBounds(const DisplayObject& o) {
-    if (auto* s = dynamic_cast<const Shape*>(&o)) return s->graphics.bounds();
+    if (auto* s = objectAs<Shape>(&o)) return s->graphics.bounds();
     // Text extents come from glyph metrics: one pixel of slack for antialiasing.
-    if (auto* t = dynamic_cast<const Text*>(&o)) return t->paintBounds().inflated(1);
-    if (auto* b = dynamic_cast<const Bitmap*>(&o)) return b->contentBounds();
+    if (auto* t = objectAs<Text>(&o)) return t->paintBounds().inflated(1);
+    if (auto* b = objectAs<Bitmap>(&o)) return b->contentBounds();
     return Rect::empty();
 }
 
 bool isLeaf(const DisplayObject& o) {
-    return dynamic_cast<const Shape*>(&o) || dynamic_cast<const Text*>(&o) || dynamic_cast<const Bitmap*>(&o);
+    return objectAs<Shape>(&o) || objectAs<Text>(&o) || objectAs<Bitmap>(&o);
 }
 
 std::uint64_t contentKey(const DisplayObject& o) {
-    if (auto* t = dynamic_cast<const Text*>(&o)) return t->styleKey();
-    if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+    if (auto* t = objectAs<Text>(&o)) return t->styleKey();
+    if (auto* b = objectAs<Bitmap>(&o)) {
         if (!b->bitmapData) return 0;
         return (reinterpret_cast<std::uintptr_t>(b->bitmapData.get()) * 31 + b->bitmapData->version()) * 2 +
                (b->smoothing ? 1 : 0);
@@ -75,11 +75,11 @@ std::uint64_t contentKey(const DisplayObject& o) {
 // Draws a leaf in cr's current user space. Shapes take ct into their colours; for
 // other leaves the caller transforms pixels.
 void paintLeaf(cairo_t* cr, const DisplayObject& o, const ColorTransform* ct, double alpha) {
-    if (auto* s = dynamic_cast<const Shape*>(&o)) {
+    if (auto* s = objectAs<Shape>(&o)) {
         paintGraphics(cr, s->graphics, ct, alpha);
-    } else if (auto* t = dynamic_cast<const Text*>(&o)) {
+    } else if (auto* t = objectAs<Text>(&o)) {
         t->paint(cr, alpha);
-    } else if (auto* b = dynamic_cast<const Bitmap*>(&o); b && b->bitmapData) {
+    } else if (auto* b = objectAs<Bitmap>(&o); b && b->bitmapData) {
         cairo_set_source_surface(cr, b->bitmapData->surface(), 0, 0);
         cairo_pattern_t* pat = cairo_get_source(cr);
         cairo_pattern_set_filter(pat, b->smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
@@ -162,7 +162,7 @@ cairo_surface_t* applyFilter(cairo_surface_t* src, const Rect& area, const Filte
 // child takes the alpha itself.
 bool needsGroup(const DisplayObject& o, double alpha) {
     if (alpha >= 1 || isLeaf(o)) return false;
-    auto* c = dynamic_cast<const Container*>(&o);
+    auto* c = objectAs<Container>(&o);
     if (!c) return false;
     int shown = 0;
     for (auto& k : c->children()) shown += drawable(*k) ? 1 : 0;
@@ -344,7 +344,7 @@ namespace {
 
 // A mask that is one fill of a shape clips by its outline (no intermediate surfaces).
 Shape* outlineMask(const DisplayObject& o) {
-    auto* shape = dynamic_cast<Shape*>(o.mask());
+    auto* shape = objectAs<Shape>(o.mask());
     if (!shape) return nullptr;
     int fills = 0;
     for (const auto& cmd : shape->graphics.commands()) {
@@ -479,7 +479,7 @@ void Renderer::track(Tracking& t, DisplayObject& o, const Matrix& parentM, const
 
 void Renderer::trackContent(Tracking& t, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
     if (isLeaf(o)) trackLeaf(t, o, m, ct, alpha);
-    if (auto* c = dynamic_cast<Container*>(&o))
+    if (auto* c = objectAs<Container>(&o))
         for (auto& k : c->children()) track(t, *k, m, ct, alpha);
 }
 
@@ -522,7 +522,7 @@ std::uint64_t Renderer::subtreeState(DisplayObject& o, const Matrix& m) const {
     h.add(m);
     h.add(o.version());
     h.add(contentKey(o));
-    if (auto* c = dynamic_cast<Container*>(&o))
+    if (auto* c = objectAs<Container>(&o))
         for (auto& k : c->children()) {
             h.add(std::uint64_t(drawable(*k)));
             if (drawable(*k)) h.add(subtreeState(*k, m * k->matrix()));
@@ -596,7 +596,7 @@ void Renderer::collect(Pass& p, DisplayObject& o, const Matrix& m, const ColorTr
                        Items& items) {
     if (isLeaf(o)) collectLeaf(p, o, m, ct, alpha, items);
     // No script runs while drawing, so the child list is stable.
-    if (auto* c = dynamic_cast<Container*>(&o))
+    if (auto* c = objectAs<Container>(&o))
         for (auto& k : c->children()) collectChild(p, *k, m, ct, alpha, items);
 }
 
@@ -810,7 +810,7 @@ Raster Renderer::rasterise(DisplayObject& o, const Matrix& linear, const ColorTr
     r.y = int(area.y);
     cairo_t* cr = cairo_create(r.surface);
     setDeviceMatrix(cr, Matrix::translation(-area.x, -area.y) * linear);
-    const bool shape = dynamic_cast<const Shape*>(&o) != nullptr;
+    const bool shape = objectAs<Shape>(&o) != nullptr;
     paintLeaf(cr, o, shape && !ct.isIdentity() ? &ct : nullptr, 1.0);
     cairo_destroy(cr);
     if (!shape) applyColorTransform(r.surface, ct);
@@ -988,9 +988,9 @@ bool Renderer::scaledDirect(const Pass& p, const Item& it, const cairo_region_t*
 
 void Renderer::paintLeafDirectly(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
     const Rect device = pixelRect(m.apply(leafBounds(o)));
-    const bool shape = dynamic_cast<const Shape*>(&o) != nullptr;
+    const bool shape = objectAs<Shape>(&o) != nullptr;
     const bool small = device.width * device.height <= p.maxRasterArea;
-    if (shape || (ct.isIdentity() && (alpha >= 1 || dynamic_cast<const Bitmap*>(&o)))) {
+    if (shape || (ct.isIdentity() && (alpha >= 1 || objectAs<Bitmap>(&o)))) {
         setDeviceMatrix(p.cr, m);
         paintLeaf(p.cr, o, shape && !ct.isIdentity() ? &ct : nullptr, alpha);
         return;
@@ -1021,7 +1021,7 @@ void Renderer::paintLeafDirectly(Pass& p, DisplayObject& o, const Matrix& m, con
 Rect Renderer::visualBounds(const Pass& p, DisplayObject& o, const Matrix& m, bool withOwnEffects) const {
     Rect r = Rect::empty();
     if (isLeaf(o)) r = pixelRect(m.apply(leafBounds(o)));
-    if (auto* c = dynamic_cast<Container*>(&o)) {
+    if (auto* c = objectAs<Container>(&o)) {
         for (auto& k : c->children()) {
             if (!drawable(*k)) continue;
             Matrix km = m * k->matrix();
