@@ -62,10 +62,11 @@ void BM_WelcomeTick(benchmark::State& state) {
     rt::Renderer renderer;
     renderer.reuseWhileAnimating = changes;
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    // Warm up over a whole pulse: every raster the loop needs is made.
+    // Warm up over a whole pulse, drawn as measured: every raster the loop needs is made.
     for (int i = 0; i < 24; ++i) {
         run.tick();
-        renderer.render(ctx.stage(), target);
+        if (changes) renderer.renderChanges(ctx.stage(), target);
+        else renderer.render(ctx.stage(), target);
     }
     const auto before = renderer.stats();
     for (auto _ : state) {
@@ -78,6 +79,7 @@ void BM_WelcomeTick(benchmark::State& state) {
     state.counters["drawnShare"] = double(after.drawnPixels - before.drawnPixels) / frames / (double(w) * h);
     state.counters["rastersPerTick"] = double(after.rasterised - before.rasterised) / frames;
     state.counters["transformedPerTick"] = double(after.transformed - before.transformed) / frames;
+    state.counters["reusedPerTick"] = double(after.reused - before.reused) / frames;
     state.counters["cacheMB"] = double(renderer.cache().bytes()) / (1 << 20);
     cairo_surface_destroy(target);
 }

@@ -110,31 +110,40 @@ PangoLayout* emojiLayout(cairo_t* cr, const std::string& text, double px) {
     return layout;
 }
 
+// Emoji are laid out at one size whatever the picture's, so that the text library keeps one
+// glyph image per emoji: the size of the colour font's bitmaps, drawn unscaled.
+constexpr double kEmojiPx = 109;
+
 // Draws one emoji so that its ink fits a box x box square centred on (cx, cy).
 void drawEmoji(cairo_t* cr, const std::string& text, double cx, double cy, double box) {
-    PangoLayout* layout = nullptr;
-    auto measure = [&](double px, PangoRectangle& ink) {
-        if (layout) g_object_unref(layout);
-        layout = emojiLayout(cr, text, px);
-        pango_layout_get_extents(layout, &ink, nullptr);
-    };
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* pcr = cairo_create(probe);
+    PangoLayout* layout = emojiLayout(pcr, text, kEmojiPx);
     PangoRectangle ink;
-    measure(100, ink);
-    const double w = double(ink.width) / PANGO_SCALE, h = double(ink.height) / PANGO_SCALE;
-    if (w > 0 && h > 0) {
-        // Lay out again near the final size, so the glyph bitmap is scaled as little as possible.
-        const double px = 100 * box / std::max(w, h);
-        measure(px, ink);
-        const double iw = double(ink.width) / PANGO_SCALE, ih = double(ink.height) / PANGO_SCALE;
-        const double s = iw > 0 && ih > 0 ? box / std::max(iw, ih) : 1;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    const double ix = double(ink.x) / PANGO_SCALE, iy = double(ink.y) / PANGO_SCALE;
+    const double iw = double(ink.width) / PANGO_SCALE, ih = double(ink.height) / PANGO_SCALE;
+    const int sw = int(std::ceil(iw)), sh = int(std::ceil(ih));
+    if (sw > 0 && sh > 0) {
+        cairo_surface_t* glyph = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+        cairo_t* gcr = cairo_create(glyph);
+        cairo_translate(gcr, -ix, -iy);
+        pango_cairo_show_layout(gcr, layout);
+        cairo_destroy(gcr);
+        const double s = box / std::max(iw, ih);
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_scale(cr, s, s);
-        cairo_translate(cr, -(double(ink.x) / PANGO_SCALE + iw / 2), -(double(ink.y) / PANGO_SCALE + ih / 2));
-        pango_cairo_show_layout(cr, layout);
+        cairo_translate(cr, -iw / 2, -ih / 2);
+        cairo_set_source_surface(cr, glyph, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
         cairo_restore(cr);
+        cairo_surface_destroy(glyph);
     }
     g_object_unref(layout);
+    cairo_destroy(pcr);
+    cairo_surface_destroy(probe);
 }
 
 // Several emoji make one picture: two side by side, three in a heap.
@@ -216,8 +225,11 @@ public:
         e.lastUse = ++clock_;
         if (auto live = e.data.lock()) return live;
         if (!e.pixels) {
-            e.pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-            render(e.pixels);
+            // Rendered aside: a silhouette's render gets its picture from this cache, whose
+            // trimming must not see this entry half made.
+            cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+            render(pixels);
+            e.pixels = pixels;
             bytes_ += bytesOf(e.pixels);
         }
         auto data = rt::make<rt::BitmapData>(size, size, true);
@@ -256,7 +268,8 @@ private:
         }
     }
 
-    static constexpr std::size_t kBudgetBytes = std::size_t(64) << 20;
+    // Pictures nothing shows any more, kept for the next screen: about one screen's worth.
+    static constexpr std::size_t kBudgetBytes = std::size_t(8) << 20;
     std::map<Key, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ArtFixture.h"
 #include "art/Palette.h"
@@ -139,6 +140,16 @@ TEST_F(ArtTest, PicturesShareTheirPixelsWhileShown) {
     const std::uint32_t probe = first->getPixel32(32, 32);
     first.reset();
     EXPECT_EQ(art::pictureData("duck", 64)->getPixel32(32, 32), probe);
+}
+
+// A silhouette renders its picture first; with the cache over its budget in pictures on
+// show, making that picture must not drop the silhouette being made.
+TEST_F(ArtTest, SilhouetteIsMadeWhileShownPicturesFillTheCache) {
+    std::vector<rt::Ref<rt::BitmapData>> shown;
+    for (const char* word : {"apple", "frog", "sun"}) shown.push_back(art::pictureData(word, 1024));
+    auto s = art::silhouetteData("cow", 1024, 0x336699);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->getPixel32(512, 512) & 0xFFFFFF, 0x336699u);
 }
 
 TEST_F(ArtTest, PictureOnStageShowsItsColours) {

@@ -51,20 +51,20 @@ void setDeviceMatrix(cairo_t* cr, const Matrix& m) {
 
 // Local bounds of a leaf's drawing (empty for objects that draw nothing themselves).
 Rect leafBounds(const DisplayObject& o) {
-    if (auto* s = dynamic_cast<const Shape*>(&o)) return s->graphics.bounds();
+    if (auto* s = objectAs<Shape>(&o)) return s->graphics.bounds();
     // Text extents come from glyph metrics: one pixel of slack for antialiasing.
-    if (auto* t = dynamic_cast<const Text*>(&o)) return t->paintBounds().inflated(1);
-    if (auto* b = dynamic_cast<const Bitmap*>(&o)) return b->contentBounds();
+    if (auto* t = objectAs<Text>(&o)) return t->paintBounds().inflated(1);
+    if (auto* b = objectAs<Bitmap>(&o)) return b->contentBounds();
     return Rect::empty();
 }
 
 bool isLeaf(const DisplayObject& o) {
-    return dynamic_cast<const Shape*>(&o) || dynamic_cast<const Text*>(&o) || dynamic_cast<const Bitmap*>(&o);
+    return objectAs<Shape>(&o) || objectAs<Text>(&o) || objectAs<Bitmap>(&o);
 }
 
 std::uint64_t contentKey(const DisplayObject& o) {
-    if (auto* t = dynamic_cast<const Text*>(&o)) return t->styleKey();
-    if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+    if (auto* t = objectAs<Text>(&o)) return t->styleKey();
+    if (auto* b = objectAs<Bitmap>(&o)) {
         if (!b->bitmapData) return 0;
         return (reinterpret_cast<std::uintptr_t>(b->bitmapData.get()) * 31 + b->bitmapData->version()) * 2 +
                (b->smoothing ? 1 : 0);
@@ -75,11 +75,11 @@ std::uint64_t contentKey(const DisplayObject& o) {
 // Draws a leaf in cr's current user space. Shapes take ct into their colours; for
 // other leaves the caller transforms pixels.
 void paintLeaf(cairo_t* cr, const DisplayObject& o, const ColorTransform* ct, double alpha) {
-    if (auto* s = dynamic_cast<const Shape*>(&o)) {
+    if (auto* s = objectAs<Shape>(&o)) {
         paintGraphics(cr, s->graphics, ct, alpha);
-    } else if (auto* t = dynamic_cast<const Text*>(&o)) {
+    } else if (auto* t = objectAs<Text>(&o)) {
         t->paint(cr, alpha);
-    } else if (auto* b = dynamic_cast<const Bitmap*>(&o); b && b->bitmapData) {
+    } else if (auto* b = objectAs<Bitmap>(&o); b && b->bitmapData) {
         cairo_set_source_surface(cr, b->bitmapData->surface(), 0, 0);
         cairo_pattern_t* pat = cairo_get_source(cr);
         cairo_pattern_set_filter(pat, b->smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
@@ -162,7 +162,7 @@ cairo_surface_t* applyFilter(cairo_surface_t* src, const Rect& area, const Filte
 // child takes the alpha itself.
 bool needsGroup(const DisplayObject& o, double alpha) {
     if (alpha >= 1 || isLeaf(o)) return false;
-    auto* c = dynamic_cast<const Container*>(&o);
+    auto* c = objectAs<Container>(&o);
     if (!c) return false;
     int shown = 0;
     for (auto& k : c->children()) shown += drawable(*k) ? 1 : 0;
@@ -344,7 +344,7 @@ namespace {
 
 // A mask that is one fill of a shape clips by its outline (no intermediate surfaces).
 Shape* outlineMask(const DisplayObject& o) {
-    auto* shape = dynamic_cast<Shape*>(o.mask());
+    auto* shape = objectAs<Shape>(o.mask());
     if (!shape) return nullptr;
     int fills = 0;
     for (const auto& cmd : shape->graphics.commands()) {
@@ -386,7 +386,7 @@ std::vector<Rect> Renderer::renderChanges(Stage& stage, cairo_surface_t* target)
     else damage = mergeDamage(std::move(damage), whole);
     drawnW_ = w, drawnH_ = h, drawnBackground_ = background;
     if (damage.empty()) return damage;
-    approximated_.clear();
+    cache_.setFrameSize(w, h);
     for (const Rect& area : damage) {
         drawArea(stage, target, base, layout, area);
         stats_.drawnPixels += std::uint64_t(area.width * area.height);
@@ -479,7 +479,7 @@ void Renderer::track(Tracking& t, DisplayObject& o, const Matrix& parentM, const
 
 void Renderer::trackContent(Tracking& t, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
     if (isLeaf(o)) trackLeaf(t, o, m, ct, alpha);
-    if (auto* c = dynamic_cast<Container*>(&o))
+    if (auto* c = objectAs<Container>(&o))
         for (auto& k : c->children()) track(t, *k, m, ct, alpha);
 }
 
@@ -499,14 +499,22 @@ void Renderer::trackLeaf(Tracking& t, DisplayObject& o, const Matrix& m, const C
     h.add(alpha);
     t.items.push_back(ShownItem{&o, h.h, pixelRect(intersect(r, t.pass.frame))});
     t.refs.emplace_back(&o);
-    if (caching_) cache_.touch(o);
-    if (!reuseWhileAnimating) return;
+    if (!reuseWhileAnimating) {
+        if (caching_) cache_.touch(o);
+        return;
+    }
     const Matrix linear = linearPart(m);
     const auto before = motion_.find(&o);
     const bool still = before != motion_.end() && before->second.linear == linear;
-    t.motion.emplace(&o, Motion{linear, still ? before->second.still + 1 : 0});
-    // Drawn from a transformed raster last time and holding still now: drawn afresh.
-    if (still && approximated_.count(&o)) t.settled.push_back(t.items.back().rect);
+    const std::uint32_t stillFor = still ? std::min(before->second.still + 1, kSettleFrames) : 0;
+    t.motion.emplace(&o, Motion{linear, stillFor});
+    // While it animates, every raster it may be drawn from stays.
+    if (caching_) cache_.touch(o, stillFor < kSettleFrames);
+    // Drawn from a transformed raster and holding still now: drawn afresh.
+    if (stillFor == kSettleFrames && approximated_.count(&o)) {
+        t.settled.push_back(t.items.back().rect);
+        approximated_.erase(&o);
+    }
 }
 
 std::uint64_t Renderer::subtreeState(DisplayObject& o, const Matrix& m) const {
@@ -514,7 +522,7 @@ std::uint64_t Renderer::subtreeState(DisplayObject& o, const Matrix& m) const {
     h.add(m);
     h.add(o.version());
     h.add(contentKey(o));
-    if (auto* c = dynamic_cast<Container*>(&o))
+    if (auto* c = objectAs<Container>(&o))
         for (auto& k : c->children()) {
             h.add(std::uint64_t(drawable(*k)));
             if (drawable(*k)) h.add(subtreeState(*k, m * k->matrix()));
@@ -527,8 +535,18 @@ std::vector<Rect> Renderer::adopt(Tracking& t) {
     for (std::size_t i = 0; i < shown_.size(); ++i)
         if (!shownRefs_[i]) shown_[i].id = nullptr;
     std::vector<Rect> damage = changedAreas(shown_, t.items);
+    if (!damage.empty() && caching_) {
+        // What left the stage (a removed screen) takes its rasters with it; what is only
+        // hidden keeps them for a few frames.
+        std::unordered_set<const DisplayObject*> now;
+        for (const auto& r : t.refs) now.insert(r.get());
+        for (const auto& r : shownRefs_)
+            if (DisplayObject* o = r.get(); o && !now.count(o) && !o->stage()) cache_.forget(*o);
+    }
     damage.insert(damage.end(), t.settled.begin(), t.settled.end());
     motion_ = std::move(t.motion);
+    // Only leaves still shown can settle.
+    std::erase_if(approximated_, [&](const DisplayObject* o) { return !motion_.count(o); });
     shown_ = std::move(t.items);
     shownRefs_ = std::move(t.refs);
     return damage;
@@ -536,7 +554,7 @@ std::vector<Rect> Renderer::adopt(Tracking& t) {
 
 bool Renderer::moving(const DisplayObject& o) const {
     auto it = motion_.find(&o);
-    return it != motion_.end() && it->second.still == 0;
+    return it != motion_.end() && it->second.still < kSettleFrames;
 }
 
 void Renderer::renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, const ColorTransform* ct) {
@@ -578,7 +596,7 @@ void Renderer::collect(Pass& p, DisplayObject& o, const Matrix& m, const ColorTr
                        Items& items) {
     if (isLeaf(o)) collectLeaf(p, o, m, ct, alpha, items);
     // No script runs while drawing, so the child list is stable.
-    if (auto* c = dynamic_cast<Container*>(&o))
+    if (auto* c = objectAs<Container>(&o))
         for (auto& k : c->children()) collectChild(p, *k, m, ct, alpha, items);
 }
 
@@ -640,16 +658,9 @@ void Renderer::collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const Col
 const Raster* Renderer::nearbyRaster(DisplayObject& o, const RasterKey& key, Matrix& transform) {
     RasterKey made;
     const Raster* r = cache_.findLook(o, key, made);
-    if (!r) return nullptr;
+    if (!r || rasterDrift(made, key) > 1 + kMaxDrift) return nullptr;
     const Matrix from{made.a, made.b, made.c, made.d, 0, 0};
-    if (!from.invertible()) return nullptr;
     transform = Matrix{key.a, key.b, key.c, key.d, 0, 0} * from.inverted();
-    // Its singular values: how much it stretches and shrinks.
-    const double e = (transform.a + transform.d) / 2, f = (transform.a - transform.d) / 2;
-    const double g = (transform.b + transform.c) / 2, h = (transform.b - transform.c) / 2;
-    const double q = std::hypot(e, h), rr = std::hypot(f, g);
-    const double most = q + rr, least = std::abs(q - rr);
-    if (least <= 0 || most > 1 + kMaxDrift || 1 / least > 1 + kMaxDrift) return nullptr;
     return r;
 }
 
@@ -738,6 +749,7 @@ void Renderer::paintItem(Pass& p, const Item& it, const cairo_region_t* visible)
     cairo_t* cr = p.cr;
     const bool crossing = relation == ClipPolygon::Relation::Crossing;
     if (it.kind == Item::Scaled) {
+        if (p.exactClip && !crossing && scaledDirect(p, it, visible)) return;
         cairo_save(cr);
         if (crossing) p.clipShape->apply(cr);
         cairo_identity_matrix(cr);
@@ -798,7 +810,7 @@ Raster Renderer::rasterise(DisplayObject& o, const Matrix& linear, const ColorTr
     r.y = int(area.y);
     cairo_t* cr = cairo_create(r.surface);
     setDeviceMatrix(cr, Matrix::translation(-area.x, -area.y) * linear);
-    const bool shape = dynamic_cast<const Shape*>(&o) != nullptr;
+    const bool shape = objectAs<Shape>(&o) != nullptr;
     paintLeaf(cr, o, shape && !ct.isIdentity() ? &ct : nullptr, 1.0);
     cairo_destroy(cr);
     if (!shape) applyColorTransform(r.surface, ct);
@@ -910,11 +922,75 @@ bool Renderer::blitDirect(const Pass& p, const Raster& r, int x, int y, double a
     return true;
 }
 
+bool Renderer::scaledDirect(const Pass& p, const Item& it, const cairo_region_t* visible) {
+    cairo_surface_t* target = cairo_get_group_target(p.cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return false;
+    const Matrix toRaster = it.place.inverted();
+    double ox, oy;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    const int dx = int(std::lround(ox)), dy = int(std::lround(oy));
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    // The pass's clip (rounded inwards) and the item's rectangle, within the target.
+    const int cx0 = std::max({int(std::ceil(p.clip.x - 1e-6)), int(it.rect.x), -dx});
+    const int cy0 = std::max({int(std::ceil(p.clip.y - 1e-6)), int(it.rect.y), -dy});
+    const int cx1 = std::min({int(std::floor(p.clip.right() + 1e-6)), int(it.rect.right()), tw - dx});
+    const int cy1 = std::min({int(std::floor(p.clip.bottom() + 1e-6)), int(it.rect.bottom()), th - dy});
+    if (cx1 <= cx0 || cy1 <= cy0) return true;
+
+    cairo_surface_t* s = it.raster.surface;
+    cairo_surface_flush(target);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th,
+                                                   reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target)),
+                                                   cairo_image_surface_get_stride(target));
+    pixman_image_t* src = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_stride(s));
+    // Device pixels to raster pixels (the source is sampled at device pixel centres).
+    pixman_transform_t tr;
+    const pixman_fixed_t row[2][3] = {
+        {pixman_double_to_fixed(toRaster.a), pixman_double_to_fixed(toRaster.c), pixman_double_to_fixed(toRaster.tx)},
+        {pixman_double_to_fixed(toRaster.b), pixman_double_to_fixed(toRaster.d), pixman_double_to_fixed(toRaster.ty)}};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) tr.matrix[i][j] = row[i][j];
+    tr.matrix[2][0] = tr.matrix[2][1] = 0;
+    tr.matrix[2][2] = pixman_fixed_1;
+    pixman_image_set_transform(src, &tr);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+    pixman_image_t* fade = nullptr;
+    if (it.alpha < 1) {
+        const pixman_color_t faded{0, 0, 0, std::uint16_t(std::lround(std::clamp(it.alpha, 0.0, 1.0) * 0xFFFF))};
+        fade = pixman_image_create_solid_fill(&faded);
+    }
+    auto composite = [&](int x0, int y0, int x1, int y1) {
+        x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+        if (x1 <= x0 || y1 <= y0) return;
+        pixman_image_composite32(PIXMAN_OP_OVER, src, fade, dst, x0, y0, 0, 0, x0 + dx, y0 + dy, x1 - x0, y1 - y0);
+        stats_.blitPixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
+    };
+    if (visible) {
+        for (int i = 0, n = cairo_region_num_rectangles(visible); i < n; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(visible, i, &r);
+            composite(r.x, r.y, r.x + r.width, r.y + r.height);
+        }
+    } else {
+        composite(cx0, cy0, cx1, cy1);
+    }
+    if (fade) pixman_image_unref(fade);
+    pixman_image_unref(src);
+    pixman_image_unref(dst);
+    cairo_surface_mark_dirty(target);
+    return true;
+}
+
 void Renderer::paintLeafDirectly(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha) {
     const Rect device = pixelRect(m.apply(leafBounds(o)));
-    const bool shape = dynamic_cast<const Shape*>(&o) != nullptr;
+    const bool shape = objectAs<Shape>(&o) != nullptr;
     const bool small = device.width * device.height <= p.maxRasterArea;
-    if (shape || (ct.isIdentity() && (alpha >= 1 || dynamic_cast<const Bitmap*>(&o)))) {
+    if (shape || (ct.isIdentity() && (alpha >= 1 || objectAs<Bitmap>(&o)))) {
         setDeviceMatrix(p.cr, m);
         paintLeaf(p.cr, o, shape && !ct.isIdentity() ? &ct : nullptr, alpha);
         return;
@@ -945,7 +1021,7 @@ void Renderer::paintLeafDirectly(Pass& p, DisplayObject& o, const Matrix& m, con
 Rect Renderer::visualBounds(const Pass& p, DisplayObject& o, const Matrix& m, bool withOwnEffects) const {
     Rect r = Rect::empty();
     if (isLeaf(o)) r = pixelRect(m.apply(leafBounds(o)));
-    if (auto* c = dynamic_cast<Container*>(&o)) {
+    if (auto* c = objectAs<Container>(&o)) {
         for (auto& k : c->children()) {
             if (!drawable(*k)) continue;
             Matrix km = m * k->matrix();

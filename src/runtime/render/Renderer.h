@@ -55,11 +55,13 @@ public:
 
     // ARGB painted behind the stage.
     std::uint32_t background = 0xFF000000;
-    // While a leaf's scale or rotation is changing, a cached raster of it made at a
-    // nearby transform is composited transformed (at most kMaxDrift away in scale); it is
-    // rasterised afresh, and its area redrawn, on the first frame it holds still.
+    // While a leaf's scale or rotation is changing, the cached raster of it made at the
+    // nearest transform is composited transformed (at most kMaxDrift away in scale); it is
+    // rasterised afresh, and its area redrawn, once it has held still for kSettleFrames
+    // frames (a one-tick hold at a pulse's turning point is still motion).
     bool reuseWhileAnimating = false;
     static constexpr double kMaxDrift = 0.15;
+    static constexpr std::uint32_t kSettleFrames = 2;
 
     struct Stats {
         std::uint64_t rasterised = 0;  // leaf rasters made for the cache
@@ -159,6 +161,8 @@ private:
     void blit(cairo_t* cr, const Raster& r, int x, int y, double alpha, const cairo_region_t* visible);
     bool blitDirect(const Pass& p, const Raster& r, int x, int y, double alpha, const cairo_region_t* visible,
                     bool crossing);
+    // A Scaled item composited by pixman straight into the target (false: not possible).
+    bool scaledDirect(const Pass& p, const Item& it, const cairo_region_t* visible);
 
     // The outline of a one-fill mask as last drawn, kept while it is drawn unchanged.
     struct MaskOutline {

@@ -1,6 +1,8 @@
 #include "runtime/render/SurfaceCache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/PixelOps.h"
@@ -39,29 +41,60 @@ const Raster* SurfaceCache::find(DisplayObject& o, const RasterKey& key) {
     return nullptr;
 }
 
+double rasterDrift(const RasterKey& from, const RasterKey& to) {
+    const double det = from.a * from.d - from.b * from.c;
+    if (det == 0) return std::numeric_limits<double>::infinity();
+    // to * from^-1
+    const double ia = from.d / det, ib = -from.b / det, ic = -from.c / det, id = from.a / det;
+    const double a = to.a * ia + to.c * ib, b = to.b * ia + to.d * ib;
+    const double c = to.a * ic + to.c * id, d = to.b * ic + to.d * id;
+    // Its singular values.
+    const double e = (a + d) / 2, f = (a - d) / 2, g = (b + c) / 2, h = (b - c) / 2;
+    const double q = std::hypot(e, h), r = std::hypot(f, g);
+    const double most = q + r, least = std::abs(q - r);
+    if (least <= 0) return std::numeric_limits<double>::infinity();
+    return std::max(most, 1 / least);
+}
+
 const Raster* SurfaceCache::findLook(DisplayObject& o, const RasterKey& key, RasterKey& found) {
     auto it = map_.find(&o);
     if (it == map_.end()) return nullptr;
     Entry* best = nullptr;
-    for (auto& e : it->second)
-        if (e.object.get() == &o && e.key.version == key.version && e.key.content == key.content &&
-            e.key.ct == key.ct && e.raster.surface && (!best || e.lastUsed > best->lastUsed))
-            best = &e;
+    double bestDrift = 0;
+    for (auto& e : it->second) {
+        if (e.object.get() != &o || e.key.version != key.version || e.key.content != key.content ||
+            !(e.key.ct == key.ct) || !e.raster.surface)
+            continue;
+        const double drift = rasterDrift(e.key, key);
+        if (!best || drift < bestDrift) best = &e, bestDrift = drift;
+    }
     if (!best) return nullptr;
     best->lastUsed = frame_;
     found = best->key;
     return &best->raster;
 }
 
-void SurfaceCache::touch(const DisplayObject& o) {
+void SurfaceCache::touch(const DisplayObject& o, bool all) {
     auto it = map_.find(&o);
     if (it == map_.end()) return;
+    if (all) {
+        for (auto& e : it->second)
+            if (e.object.get() == &o) e.lastUsed = frame_;
+        return;
+    }
     // Only the rasters of its last drawing: those of earlier scales may still age out.
     std::uint64_t newest = 0;
     for (auto& e : it->second)
         if (e.object.get() == &o) newest = std::max(newest, e.lastUsed);
     for (auto& e : it->second)
         if (e.object.get() == &o && e.lastUsed == newest) e.lastUsed = frame_;
+}
+
+void SurfaceCache::forget(const DisplayObject& o) {
+    auto it = map_.find(&o);
+    if (it == map_.end()) return;
+    for (auto& e : it->second) drop(e);
+    map_.erase(it);
 }
 
 const Raster* SurfaceCache::insert(DisplayObject& o, const RasterKey& key, Raster r) {
@@ -98,7 +131,7 @@ void SurfaceCache::endFrame() {
 }
 
 void SurfaceCache::trimToBudget() {
-    while (bytes_ > budgetBytes) {
+    while (bytes_ > budget()) {
         Entry* oldest = nullptr;
         std::vector<Entry>* owner = nullptr;
         for (auto& [key, list] : map_)

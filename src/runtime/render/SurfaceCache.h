@@ -1,6 +1,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -36,6 +37,10 @@ struct RasterKey {
     bool operator==(const RasterKey&) const = default;
 };
 
+// How far apart two rasters' linear parts are: the largest stretch or shrink, as a
+// factor above 1, of the transform from `from` to `to` (infinite when not invertible).
+double rasterDrift(const RasterKey& from, const RasterKey& to);
+
 // Rasters of leaves, found by object and key. Entries unused for a few frames are
 // dropped, and the oldest go first when the byte budget is exceeded.
 class SurfaceCache {
@@ -46,11 +51,14 @@ public:
     SurfaceCache& operator=(const SurfaceCache&) = delete;
 
     const Raster* find(DisplayObject& o, const RasterKey& key);
-    // The most recently used raster of o with the same drawing and colour as key, at any
-    // transform; its key goes to `found`.
+    // The raster of o with the same drawing and colour as key nearest to key's transform
+    // (the least drift); its key goes to `found`.
     const Raster* findLook(DisplayObject& o, const RasterKey& key, RasterKey& found);
-    // Keeps o's latest rasters as used this frame although o was not drawn (it did not change).
-    void touch(const DisplayObject& o);
+    // Keeps o's latest rasters (all of them: `all`, while o animates between them) as used
+    // this frame although o was not drawn (it did not change).
+    void touch(const DisplayObject& o, bool all = false);
+    // Drops o's rasters now (o left the display for good).
+    void forget(const DisplayObject& o);
     // Takes ownership of r.surface and its regions.
     const Raster* insert(DisplayObject& o, const RasterKey& key, Raster r);
     // Ends a frame: drops entries idle for more than maxIdleFrames, then trims to budget.
@@ -62,7 +70,14 @@ public:
     std::uint64_t frame() const { return frame_; }
 
     int maxIdleFrames = 8;
-    std::size_t budgetBytes = std::size_t(256) << 20;
+    // 0: kBudgetFrames frames' worth of the frame size last set (at least kMinBudget).
+    std::size_t budgetBytes = 0;
+    static constexpr std::size_t kBudgetFrames = 4;
+    static constexpr std::size_t kMinBudget = std::size_t(8) << 20;
+    void setFrameSize(int width, int height) { frameBytes_ = std::size_t(width) * std::size_t(height) * 4; }
+    std::size_t budget() const {
+        return budgetBytes ? budgetBytes : std::max(kMinBudget, kBudgetFrames * frameBytes_);
+    }
     // Rasters per object kept at once (an object drawn at two scales, in a bitmap and on screen).
     std::size_t maxPerObject = 4;
 
@@ -78,6 +93,7 @@ private:
 
     std::unordered_map<const DisplayObject*, std::vector<Entry>> map_;
     std::size_t bytes_ = 0;
+    std::size_t frameBytes_ = 0;
     std::uint64_t frame_ = 0;
 };
 

@@ -158,7 +158,10 @@ TEST_F(DamageTest, AnimatedScaleReusesRastersAndSettlesSharp) {
     }
     EXPECT_EQ(changed_.stats().rasterised, before.rasterised) << "no raster made while animating";
     EXPECT_GT(changed_.stats().transformed, before.transformed);
-    // Holding still: the next frame redraws those leaves at their own scale.
+    // A one-frame hold (a pulse's turning point) is still motion: nothing is redrawn.
+    EXPECT_TRUE(drawBoth().empty());
+    EXPECT_EQ(changed_.stats().rasterised, before.rasterised);
+    // Holding still on: the next frame redraws those leaves at their own scale.
     EXPECT_FALSE(drawBoth().empty());
     EXPECT_GT(changed_.stats().rasterised, before.rasterised);
     EXPECT_TRUE(changed_.renderChanges(stage(), incremental_.s).empty());
@@ -167,6 +170,24 @@ TEST_F(DamageTest, AnimatedScaleReusesRastersAndSettlesSharp) {
     fresh.render(stage(), sharp.s);
     auto [x, y] = sharp.firstDifference(incremental_);
     EXPECT_EQ(x, -1) << "first difference at " << x << ", " << y;
+}
+
+// A leaf animating near a scale it was drawn at is drawn from that raster, whatever
+// other rasters of it the cache holds.
+TEST_F(DamageTest, AnimationReusesTheRasterNearestInScale) {
+    changed_.reuseWhileAnimating = whole_.reuseWhileAnimating = true;
+    rt::Shape& blob = *blobs_[2];
+    auto holdAt = [&](double scale) {
+        blob.scaleX = blob.scaleY = scale;
+        for (int i = 0; i < 3; ++i) drawBoth();
+    };
+    holdAt(1.3);
+    holdAt(1.0);
+    const auto before = changed_.stats();
+    blob.scaleX = blob.scaleY = 1.05;
+    drawBoth();
+    EXPECT_EQ(changed_.stats().rasterised, before.rasterised);
+    EXPECT_EQ(changed_.stats().transformed, before.transformed + 1);
 }
 
 TEST(DamageMerge, JoinsNeighboursAndFallsBackToTheWholeFrame) {

@@ -345,6 +345,21 @@ TEST_F(RenderTest, CacheForgetsObjectsNoLongerDrawn) {
     EXPECT_EQ(r.cache().bytes(), 0u);
 }
 
+TEST_F(RenderTest, CacheDropsTheRastersOfWhatLeavesTheStage) {
+    rt::Renderer r;
+    auto screen = make<Container>();
+    screen->addChild(rectShape(0, 0, 100, 100, 0xFF0000));
+    screen->addChild(circleShape(300, 200, 50, 0x00FF00));
+    stage().addChild(screen);
+    auto target = rt::make<rt::BitmapData>(800, 480, true);
+    r.renderChanges(stage(), target->surface());
+    EXPECT_EQ(r.cache().entries(), 2u);
+    stage().removeChild(screen.get());  // still alive: held here
+    EXPECT_FALSE(r.renderChanges(stage(), target->surface()).empty());
+    EXPECT_EQ(r.cache().entries(), 0u);
+    EXPECT_EQ(r.cache().bytes(), 0u);
+}
+
 TEST_F(RenderTest, CacheStaysWithinItsBudget) {
     rt::Renderer r;
     r.cache().budgetBytes = 3 * 100 * 100 * 4;

@@ -1,6 +1,7 @@
 #include "runtime/backend/sdl/SdlLoop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -131,6 +132,11 @@ std::string missingDisplay() {
 }
 
 int runWindowed(Context& ctx) {
+    // Frame-sized buffers (rasters, snapshots, group surfaces) come and go with screens:
+    // big blocks are mapped on their own and free memory goes back, so that a freed one
+    // does not leave the heap that much larger (the default threshold grows with them).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
     VideoSession video;
     if (!video.ok()) return 1;
     const Settings& s = ctx.settings();

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Plays the real game in a window under Xvfb with xdotool clicks and reports its resident
+# memory and CPU share: at the welcome (and its CPU share at rest), after each of ten
+# letters (the letter's first step for a few seconds, then back to the selection), the
+# peak, and the CPU share on the selection screen at rest.
+# Usage: bench/window_rss.sh [WxH] [SECONDS] [DISPLAY_NUMBER]
+# SHOT=FILE keeps a screenshot of the selection screen measured last (check it is one).
+# Needs a Release build (build/release, or LF_BIN), Xvfb, xdotool and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+size=${1:-1280x800}
+seconds=${2:-10}
+display=${3:-98}
+bin=${LF_BIN:-build/release/bin/letter-friends}
+[ -x "$bin" ] || { echo "no $bin: run ./test --release first" >&2; exit 1; }
+w=${size%x*} h=${size#*x}
+work=$(mktemp -d /tmp/window-rss.XXXXXX)
+
+Xvfb ":$display" -screen 0 2000x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=":$display"
+sleep 1
+"$bin" --window "$size" --data-dir "$work/data" 2>"$work/log" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+wid=""
+for _ in $(seq 100); do
+  wid=$(xdotool search --pid "$pid" 2>/dev/null | head -1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || { echo "no window" >&2; cat "$work/log" >&2; exit 1; }
+# A layout point (800 x 480) to a window click.
+click() { xdotool mousemove --window "$wid" "$(( $1 * w / 800 ))" "$(( $2 * h / 480 ))" click 1; }
+rss() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status"; }
+peak() { awk '/^VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status"; }
+cpu() {  # share of a core over $1 seconds
+  local c0 c1 t0 t1
+  t0=$(date +%s.%N); c0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep "$1"
+  t1=$(date +%s.%N); c1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  awk -v c="$((c1 - c0))" -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" 'BEGIN { printf "%.1f", 100 * c / hz / (t1 - t0) }'
+}
+
+sleep 7.5; click 400 250     # the preloader's start button
+sleep 1.5; click 765 26      # skip the intro
+sleep 4;   click 765 26      # skip the root's intro overlay
+sleep 4                      # the welcome's entrance
+welcome=$(rss)
+welcomeCpu=$(cpu "$seconds")
+click 420 300; sleep 3       # Play
+click 400 210; sleep 2       # the age question: two to three
+letters=()
+slots=("240 150" "563 150" "240 330" "563 330")
+for i in $(seq 0 9); do
+  for _ in $(seq $(( i / 4 ))); do click 766 258; sleep 2; done  # the letter's page
+  # shellcheck disable=SC2086
+  click ${slots[$(( i % 4 ))]}; sleep 5
+  xdotool key --window "$wid" Escape; sleep 4
+  letters+=("$(rss)")
+done
+selectionCpu=$(cpu "$seconds")
+if [ -n "${SHOT:-}" ]; then import -window "$wid" "$SHOT"; fi
+echo "window $size: rss welcome $welcome MiB; after letters 1-10: ${letters[*]} MiB; peak $(peak) MiB;" \
+  "cpu welcome $welcomeCpu %, selection $selectionCpu % of a core"
+grep -E "renderer|first picture" "$work/log" || true
