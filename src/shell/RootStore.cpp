@@ -178,6 +178,23 @@ void Yoppa::reconcileStars() {
         StarData::updateStarInfoData();
         return;
     }
+    // A star flag without value (its key missing from a file that loads) can be neither
+    // counted nor earned: the stars the count holds beyond the letter's "true" flags take
+    // its first such flags, the rest become "false".
+    bool flagsFilled = false;
+    for (int l = 0; l < 26; ++l) {
+        ProgressFlags::LetterFlags& flags = StarData::starFlags[l];
+        int held = 0;
+        for (const auto& f : flags) held += f == "true";
+        int owed = rootRead ? std::max(0, S.STAR[l] - held) : 0;
+        for (auto& f : flags) {
+            if (f) continue;
+            f = owed > 0 ? "true" : "false";
+            owed -= owed > 0;
+            flagsFilled = true;
+        }
+    }
+    if (flagsFilled) StarData::updateStarInfoData();
     bool changed = !rootRead;
     for (int l = 0; l < 26; ++l) {
         int stars = 0;

@@ -327,3 +327,27 @@ TEST_F(RootStoreFiles, ARootStoreWithoutUsableCountsKeepsTheStarsOfTheFlags) {
         EXPECT_EQ(Yoppa::S.CURRENT_LEVEL[2], c.levelC ? 1 : 6);
     }
 }
+
+// A star flag whose key is missing from a star store that loads was neither counted nor ever
+// earned: the letter's steps were marked played without their stars for good.
+TEST_F(RootStoreFiles, StarFlagsMissingFromAStoreThatLoadsTakeTheCountAndCanBeEarned) {
+    earlierRunWithFourStarsOfM();
+    const std::string path = fileOf("starinfodata", dir.path());
+    std::ifstream in(path);
+    nlohmann::json doc = nlohmann::json::parse(in);
+    in.close();
+    // M keeps two of its four "true" flags; A loses every key; B's keys stay.
+    for (int step = 3; step <= 10; ++step) doc.erase("m_" + std::to_string(step) + "s");
+    for (int step = 1; step <= 10; ++step) doc.erase("a_" + std::to_string(step) + "s");
+    std::ofstream(path) << doc.dump();
+
+    startRun();
+    makeRoot();
+    expectFourStarsOfM();
+    EXPECT_EQ(Yoppa::S.STAR[0], 0);
+    EXPECT_FALSE(StarData::counted(0, 1)) << "A's first star can still be earned";
+    std::ifstream back(path);
+    const auto written = nlohmann::json::parse(back);
+    EXPECT_EQ(written["a_1s"], "false") << "written back without nulls";
+    EXPECT_EQ(written["m_4s"], "true");
+}
