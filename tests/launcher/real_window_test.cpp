@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -377,22 +378,30 @@ TEST_F(RealWindow, FullScreenWithoutAWindowManagerShowsTheWholeFrameAtTheDesktop
     const std::string data = temp_.path() + "/data";
     rt::FolderLock lock;
     ASSERT_EQ(lock.acquire(data), rt::FolderLock::Result::Held);
+    Child game;
+    ASSERT_TRUE(game.start({testing_support::gameExecutable(), "--fullscreen", "--trace", "--data-dir", data},
+                           temp_.path() + "/stderr"));
+    // The desktop's size as SDL reports it (the server's 1280 x 800, or a size its screen
+    // configuration names while it settles): the frames must fill the window at that size.
+    ASSERT_TRUE(game.waitFor("window size ", 60)) << game.transcript();
+    int width = 0, height = 0;
+    {
+        const std::string all = game.transcript();
+        const auto at = all.find("window size ");
+        ASSERT_EQ(std::sscanf(all.c_str() + at, "window size %dx%d", &width, &height), 2) << all;
+    }
+    EXPECT_GT(width, 800) << "drawn for the desktop, not the layout";
     rt::Ref<rt::BitmapData> expected;
     {
         rt::Context ctx(rt::Settings{.dataDir = temp_.path() + "/other", .seed = 1, .headless = true});
         ctx.stage().addChild(rt::make<launcher::FolderInUse>(data));
-        expected = rt::renderFrame(ctx.stage(), 1280, 800);
+        expected = rt::renderFrame(ctx.stage(), width, height);
     }
-
-    Child game;
-    ASSERT_TRUE(game.start({testing_support::gameExecutable(), "--fullscreen", "--trace", "--data-dir", data},
-                           temp_.path() + "/stderr"));
-    ASSERT_TRUE(game.waitFor("window size 1280x800", 60)) << game.transcript();
     const std::string wid = windowId();
     ASSERT_FALSE(wid.empty());
     EXPECT_TRUE(showsSoon(wid, *expected, 0.98));
     // A click anywhere ends the second copy with its own code.
-    click(wid, {1200, 700});
+    click(wid, {width * 0.9, height * 0.9});
     EXPECT_EQ(game.wait(30), 3) << game.transcript();
 }
 
