@@ -115,9 +115,9 @@ void useDesktopServices(Context& ctx) {
 
 }  // namespace
 
-std::string missingDisplay() {
-    VideoSession video;
-    if (!video.ok()) return std::string("cannot open a window: ") + SDL_GetError();
+namespace {
+// Why the video driver SDL chose shows nothing the user would see, or "" when it does.
+std::string unseenDriver() {
     if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return {};
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return {};
@@ -130,6 +130,13 @@ std::string missingDisplay() {
     return "no display to open the window on (" + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY") +
            "); start the game on a desktop, or use --headless";
 }
+}  // namespace
+
+std::string missingDisplay() {
+    VideoSession video;
+    if (!video.ok()) return std::string("cannot open a window: ") + SDL_GetError();
+    return unseenDriver();
+}
 
 int runWindowed(Context& ctx) {
     // Frame-sized buffers (rasters, snapshots, group surfaces) come and go with screens:
@@ -139,6 +146,12 @@ int runWindowed(Context& ctx) {
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
     VideoSession video;
     if (!video.ok()) return 1;
+    // The display checked at start can be gone by now; SDL would fall back to a driver that
+    // shows nothing.
+    if (const std::string why = unseenDriver(); !why.empty()) {
+        Log::error("window: " + why);
+        return 1;
+    }
     const Settings& s = ctx.settings();
     SdlWindow window;
     if (!window.open(s.gameName, s.windowWidth, s.windowHeight, s.fullscreen, s.renderer)) return 1;
