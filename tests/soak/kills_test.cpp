@@ -39,15 +39,6 @@ bool countsAheadOfFlags(const Progress& p) {
     return false;
 }
 
-Yoppa* rootIn(const rt::Container& c) {
-    for (const auto& kid : c.children()) {
-        if (auto* y = dynamic_cast<Yoppa*>(kid.get())) return y;
-        if (auto* k = dynamic_cast<const rt::Container*>(kid.get()))
-            if (Yoppa* y = rootIn(*k)) return y;
-    }
-    return nullptr;
-}
-
 // The child: the whole game in this process's fork, every level a stand-in step with a
 // "Done!" button. Through the preloader, the intro and the first-run question it starts a
 // letter at a step drawn from its seed, presses "Done!" over and over, and after a while goes
@@ -77,7 +68,7 @@ Yoppa* rootIn(const rt::Container& c) {
     tick(80);
     d.tap("btnOption3");
     tick(30);
-    Yoppa* root = rootIn(d.ctx().stage());
+    Yoppa* root = dynamic_cast<Yoppa*>(d.find("Yoppa"));
     std::mt19937_64 rng(seed);
     while (root && t < ticks) {
         const int letter = std::uniform_int_distribution<int>(0, 25)(rng);

@@ -91,15 +91,6 @@ std::array<bool, 26> giftsOf(const fs::path& data) {
     return gifts;
 }
 
-Yoppa* rootIn(const rt::Container& c) {
-    for (const auto& kid : c.children()) {
-        if (auto* y = dynamic_cast<Yoppa*>(kid.get())) return y;
-        if (auto* k = dynamic_cast<const rt::Container*>(kid.get()))
-            if (Yoppa* y = rootIn(*k)) return y;
-    }
-    return nullptr;
-}
-
 // Taps `path` every few ticks until `done` holds; false after `limit` ticks.
 template <class Done>
 bool tapUntil(testing_support::Driver& d, const std::string& path, Done done, int limit = 1500) {
@@ -140,7 +131,7 @@ const char* nameOf(Part p) { return p == Part::StepEnd ? "a step's end" : p == P
         ticks = at - 1;
     }
     Yoppa* root = nullptr;
-    d.tickUntil([&] { return (root = rootIn(d.ctx().stage())) != nullptr; }, 600);
+    d.tickUntil([&] { return (root = dynamic_cast<Yoppa*>(d.find("Yoppa"))) != nullptr; }, 600);
     if (!root) fail("no root");
     auto state = [&](const char* s) { return [root, s] { return root->GameState == s; }; };
     auto hosted = [&](int step) {
