@@ -196,6 +196,11 @@ void expectFourStarsOfM() {
 
 std::string fileOf(const char* name, const std::string& dir) { return dir + "/" + name + ".json"; }
 
+nlohmann::json readJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
 }  // namespace
 
 // Runs that start from the files of an earlier run, damaged between the two.
@@ -225,9 +230,7 @@ TEST_F(RootStoreFiles, ABadFirstKeyLosesNothingElse) {
         SCOPED_TRACE(c.what);
         earlierRunWithFourStarsOfM();
         const std::string path = fileOf("eachgamedata", dir.path());
-        std::ifstream in(path);
-        nlohmann::json doc = nlohmann::json::parse(in);
-        in.close();
+        nlohmann::json doc = readJson(path);
         if (c.stored) doc["starA"] = nlohmann::json::parse(c.stored);
         else doc.erase("starA");
         std::ofstream(path) << doc.dump();
@@ -269,8 +272,8 @@ TEST_F(RootStoreFiles, ALostCountOrFlagFileIsRebuiltFromTheOther) {
         makeRoot();
         expectFourStarsOfM();
         // Both files hold it at once: a kill now loses nothing.
-        std::ifstream root(fileOf("eachgamedata", dir.path())), stars(fileOf("starinfodata", dir.path()));
-        const auto rootDoc = nlohmann::json::parse(root), starDoc = nlohmann::json::parse(stars);
+        const auto rootDoc = readJson(fileOf("eachgamedata", dir.path()));
+        const auto starDoc = readJson(fileOf("starinfodata", dir.path()));
         EXPECT_EQ(rootDoc["starM"], 4);
         EXPECT_EQ(starDoc["m_4s"], "true");
         EXPECT_EQ(starDoc["m_5s"], "false");
@@ -300,9 +303,7 @@ TEST_F(RootStoreFiles, ARootStoreWithoutUsableCountsKeepsTheStarsOfTheFlags) {
         SCOPED_TRACE(c.what);
         earlierRunWithFourStarsOfM();
         const std::string path = fileOf("eachgamedata", dir.path());
-        std::ifstream in(path);
-        nlohmann::json doc = nlohmann::json::parse(in);
-        in.close();
+        nlohmann::json doc = readJson(path);
         doc["gift13"] = true;
         // nlohmann cannot hold 1e999: a stand-in number is replaced in the text.
         auto put = [&](const char* key, const char* json) {
@@ -333,9 +334,7 @@ TEST_F(RootStoreFiles, ARootStoreWithoutUsableCountsKeepsTheStarsOfTheFlags) {
 TEST_F(RootStoreFiles, StarFlagsMissingFromAStoreThatLoadsTakeTheCountAndCanBeEarned) {
     earlierRunWithFourStarsOfM();
     const std::string path = fileOf("starinfodata", dir.path());
-    std::ifstream in(path);
-    nlohmann::json doc = nlohmann::json::parse(in);
-    in.close();
+    nlohmann::json doc = readJson(path);
     // M keeps two of its four "true" flags; A loses every key; B's keys stay.
     for (int step = 3; step <= 10; ++step) doc.erase("m_" + std::to_string(step) + "s");
     for (int step = 1; step <= 10; ++step) doc.erase("a_" + std::to_string(step) + "s");
@@ -346,8 +345,7 @@ TEST_F(RootStoreFiles, StarFlagsMissingFromAStoreThatLoadsTakeTheCountAndCanBeEa
     expectFourStarsOfM();
     EXPECT_EQ(Yoppa::S.STAR[0], 0);
     EXPECT_FALSE(StarData::counted(0, 1)) << "A's first star can still be earned";
-    std::ifstream back(path);
-    const auto written = nlohmann::json::parse(back);
+    const auto written = readJson(path);
     EXPECT_EQ(written["a_1s"], "false") << "written back without nulls";
     EXPECT_EQ(written["m_4s"], "true");
 }
