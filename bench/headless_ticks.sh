@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 script=${1:-bench/scripts/ten_letters.txt}
 runs=${2:-5}
 shift $(( $# > 2 ? 2 : $# )) || true
-bin=${LF_BIN:-build/release/bin/letter-friends}
+bin=${LF_BIN:-build/release-test/bin/letter-friends}
 [ -x "$bin" ] || { echo "no $bin: run ./test --release first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

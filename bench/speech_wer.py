@@ -8,7 +8,7 @@ Words that sound the same count as the same word: a letter's name and "bee", "se
 and "four".
 
     bench/speech_wer.py                          # renders the sample with tools/gen_sounds.py
-    bench/speech_wer.py --sounds build/release/assets/sounds    # the built recordings
+    bench/speech_wer.py --sounds build/release-test/assets/sounds    # the built recordings
     bench/speech_wer.py --table OTHER/assets/sounds.tsv --generator OTHER/tools/gen_sounds.py
 
 Needs the Debian packages pocketsphinx and pocketsphinx-en-us (`apt-get install pocketsphinx

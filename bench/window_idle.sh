@@ -3,7 +3,7 @@
 # xdotool clicks, then reports the process's CPU share and resident memory over an
 # idle spell. Usage: bench/window_idle.sh [WxH] [SECONDS] [extra game options...]
 # SCREEN=instructions measures the instructions screen (still) instead of the welcome.
-# Needs a Release build (build/release, or LF_BIN), xvfb-run, xdotool and imagemagick.
+# Needs a Release test build (build/release-test, or LF_BIN), xvfb-run, xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --inside ]; then
@@ -13,7 +13,7 @@ fi
 size=${1:-1280x800}
 seconds=${2:-15}
 shift $(( $# > 2 ? 2 : $# )) || true
-bin=${LF_BIN:-build/release/bin/letter-friends}
+bin=${LF_BIN:-build/release-test/bin/letter-friends}
 [ -x "$bin" ] || { echo "no $bin: run ./test --release first" >&2; exit 1; }
 
 inner() {

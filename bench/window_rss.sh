@@ -5,13 +5,13 @@
 # peak, and the CPU share on the selection screen at rest.
 # Usage: bench/window_rss.sh [WxH] [SECONDS] [DISPLAY_NUMBER]
 # SHOT=FILE keeps a screenshot of the selection screen measured last (check it is one).
-# Needs a Release build (build/release, or LF_BIN), Xvfb, xdotool and imagemagick.
+# Needs a Release test build (build/release-test, or LF_BIN), Xvfb, xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 size=${1:-1280x800}
 seconds=${2:-10}
 display=${3:-98}
-bin=${LF_BIN:-build/release/bin/letter-friends}
+bin=${LF_BIN:-build/release-test/bin/letter-friends}
 [ -x "$bin" ] || { echo "no $bin: run ./test --release first" >&2; exit 1; }
 w=${size%x*} h=${size#*x}
 work=$(mktemp -d /tmp/window-rss.XXXXXX)
