@@ -108,15 +108,28 @@ void Clip::prevFrame() {
 void Clip::place(int from, int to, Factory factory, Pose pose) {
     from = clampFrame(from);
     to = std::max(from, clampFrame(to));
+    const std::size_t i = spans_.size();
     spans_.push_back(Span{from, to, std::move(factory), std::move(pose), {}});
-    Span& s = spans_.back();
-    if (current_ >= s.from && current_ <= s.to) {
-        auto obj = s.factory();
-        if (!obj) return;
-        s.instance = obj;
-        addChildAt(obj, insertionIndex(spans_.size() - 1));
-        if (s.pose) s.pose(*obj, current_);
-    }
+    if (current_ >= from && current_ <= to) makeSpanChild(i, current_);
+}
+
+DisplayObject* Clip::makeSpanChild(std::size_t i, int frame) {
+    // The factory, the stage events of the new child and the pose may place more spans and so
+    // move spans_: the span is found by its index after each, and its callables run as copies.
+    if (!spans_[i].factory) return nullptr;
+    const Factory factory = spans_[i].factory;
+    auto obj = factory();
+    if (!obj) return nullptr;
+    spans_[i].instance = obj;
+    addChildAt(obj, insertionIndex(i));
+    poseSpanChild(i, *obj, frame);
+    return obj.get();
+}
+
+void Clip::poseSpanChild(std::size_t i, DisplayObject& child, int frame) {
+    if (i >= spans_.size() || !spans_[i].pose) return;
+    const Pose pose = spans_[i].pose;
+    pose(child, frame);
 }
 
 int Clip::insertionIndex(std::size_t spanIndex) const {
@@ -133,28 +146,26 @@ int Clip::insertionIndex(std::size_t spanIndex) const {
 }
 
 void Clip::updateSpans(int oldFrame, int newFrame) {
+    // Callbacks below may place more spans (moving spans_): no reference into it is kept.
     for (std::size_t i = 0; i < spans_.size(); ++i) {
-        Span& s = spans_[i];
-        bool inNew = newFrame >= s.from && newFrame <= s.to;
-        bool inOld = oldFrame >= s.from && oldFrame <= s.to;
+        const bool inNew = newFrame >= spans_[i].from && newFrame <= spans_[i].to;
+        const bool inOld = oldFrame >= spans_[i].from && oldFrame <= spans_[i].to;
         // One that code took off (or moved elsewhere) is no longer the timeline's.
-        DisplayObject* present = s.instance.get();
+        DisplayObject* present = spans_[i].instance.get();
         if (present && present->parent() != this) present = nullptr;
         if (present && !inNew) {
             Ref<DisplayObject> gone(present);
+            spans_[i].instance.reset();
             gone->dispose();
-            s.instance.reset();
             present = nullptr;
         }
         // Made only on entering the span: a child that code took off stays off until then.
-        if (inNew && !inOld && !present && s.factory) {
-            auto obj = s.factory();
-            if (!obj) continue;
-            s.instance = obj;
-            addChildAt(obj, insertionIndex(i));
-            present = obj.get();
+        if (inNew && !inOld && !present) {
+            makeSpanChild(i, newFrame);
+        } else if (present) {
+            Ref<DisplayObject> keep(present);
+            poseSpanChild(i, *present, newFrame);
         }
-        if (present && s.pose) s.pose(*present, newFrame);
     }
 }
 

@@ -83,6 +83,9 @@ private:
     void updateSpans(int oldFrame, int newFrame);
     int clampFrame(int f) const;
     int insertionIndex(std::size_t spanIndex) const;
+    // Makes, attaches and poses the child of span i; null when its factory gives none.
+    DisplayObject* makeSpanChild(std::size_t i, int frame);
+    void poseSpanChild(std::size_t i, DisplayObject& child, int frame);
 
     int total_;
     int current_ = 1;

@@ -232,6 +232,53 @@ TEST_F(ClipTest, SpanChildAloneStaysBelowCodeChildren) {
     EXPECT_EQ(clip->getChildAt(1)->name, "code");
 }
 
+// The factory, the new child's stage events and the pose may place more spans on the clip,
+// which moves its span list: the span still gets its child, and ends it when it is left.
+TEST_F(ClipTest, SpanCallbacksThatPlaceMoreSpansKeepTheirSpan) {
+    enum class Where { Factory, AddedToStage, Pose };
+    struct State {
+        Where where;
+        Clip* clip;
+        int placed = 0;
+        void placeMore() {
+            if (placed++ > 0) return;
+            for (int k = 0; k < 40; ++k) clip->place(9, 10, [] { return Ref<DisplayObject>(make<Container>()); });
+        }
+    };
+    for (Where where : {Where::Factory, Where::AddedToStage, Where::Pose}) {
+        for (bool placedOnShow : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "where " << int(where) << (placedOnShow ? ", placed on show" : ", entered"));
+            auto clip = make<Clip>(10);
+            stage().addChild(clip);
+            State state{where, clip.get()};
+            // Small callables, held inside the span itself: each reads its capture after the call.
+            auto factory = [st = &state]() -> Ref<DisplayObject> {
+                auto o = make<Container>();
+                if (st->where == Where::Factory) st->placeMore();
+                if (st->where == Where::AddedToStage)
+                    o->addEventListener(rt::events::ADDED_TO_STAGE, [st](rt::Event&) { st->placeMore(); });
+                o->name = st->where == Where::Pose ? "posed" : "star";
+                return o;
+            };
+            auto pose = [st = &state](DisplayObject& o, int) {
+                if (st->where == Where::Pose) st->placeMore();
+                o.name = "star";
+            };
+            if (placedOnShow) clip->gotoAndStop(5);
+            clip->place(3, 8, factory, pose);
+            clip->gotoAndStop(5);
+            DisplayObject* star = clip->getChildByName("star");
+            ASSERT_NE(star, nullptr);
+            EXPECT_GE(state.placed, 1);
+            WeakRef<DisplayObject> weak(star);
+            clip->gotoAndStop(2);
+            EXPECT_EQ(clip->getChildByName("star"), nullptr) << "the span's child ends when the span is left";
+            EXPECT_TRUE(weak.expired() || weak->isDisposed());
+            clip->dispose();
+        }
+    }
+}
+
 TEST_F(ClipTest, NestedSpanClipStartsAtItsFrameOnePlaying) {
     auto parent = make<Clip>(6);
     parent->place(2, 6, [] () -> Ref<DisplayObject> {
