@@ -15,6 +15,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -153,6 +154,46 @@ TEST_F(ContainerTest, StageEventsReachEveryDescendantOnlyWhenTheStageChanges) {
     stage().removeChild(host.get());
     EXPECT_EQ(log_, (std::vector<std::string>{"removed host", "removed step"}));
     EXPECT_EQ(tile->parent(), nullptr);
+}
+
+// Taking a child off its old parent runs its REMOVED_FROM_STAGE listeners before the move
+// ends; a child one places elsewhere stays there, one placed in the new parent takes the asked
+// place, and no tree ever lists a child whose parent is another, or comes to hold its own
+// ancestor.
+TEST_F(ContainerTest, AChildPlacedAgainWhileBeingTakenOffKeepsOneParent) {
+    enum class Listener { PutsItElsewhere, PutsItInTheNewParent, PutsTheNewParentInIt };
+    struct Case {
+        Listener listener;
+        const char* parent;  // the child's parent at the end ("" none)
+        const char* box;     // the new parent's children
+        const char* other;
+    };
+    for (const Case& c : {Case{Listener::PutsItElsewhere, "other", "x", "kid"},
+                          Case{Listener::PutsItInTheNewParent, "box", "x kid", ""},
+                          Case{Listener::PutsTheNewParentInIt, "", "x", ""}}) {
+        SCOPED_TRACE(int(c.listener));
+        auto old = named("old"), box = named("box"), other = named("other"), kid = named("kid");
+        box->addChild(named("x"));
+        stage().addChild(old);
+        old->addChild(kid);
+        kid->addEventListener(rt::events::REMOVED_FROM_STAGE, [&, l = c.listener](rt::Event&) {
+            switch (l) {
+                case Listener::PutsItElsewhere: other->addChild(kid); break;
+                case Listener::PutsItInTheNewParent: box->addChildAt(kid, 0); break;
+                case Listener::PutsTheNewParentInIt: kid->addChild(box); break;
+            }
+        });
+        testing_support::LogCapture log;
+        box->addChild(kid);
+        EXPECT_EQ(kid->parent() ? kid->parent()->name : "", c.parent);
+        EXPECT_EQ(order(*box), c.box);
+        EXPECT_EQ(order(*other), c.other);
+        EXPECT_EQ(old->numChildren(), 0);
+        EXPECT_EQ(log.lines.size(), c.listener == Listener::PutsItInTheNewParent ? 0u : 1u);
+        box->removeChildren();
+        kid->removeChildren();
+        other->removeChildren();
+    }
 }
 
 TEST_F(ContainerTest, RemoveChildrenGoesFirstToLast) {
