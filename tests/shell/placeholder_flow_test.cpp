@@ -9,6 +9,7 @@
 #include "runtime/core/Trace.h"
 #include "shell/placeholder_fixture.h"
 #include "steps/framework/LevelTable.h"
+#include "support/StandInSteps.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ struct ScreenLines {
 class PlaceholderFlow : public StartedRoot {
 protected:
     void SetUp() override {
-        saved_ = LevelRegistry::set(1, {});
+        saved_ = LevelRegistry::set(1, testing_support::standInStep(1));
         StartedRoot::SetUp();
     }
     void TearDown() override {

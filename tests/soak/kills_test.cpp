@@ -27,6 +27,7 @@
 #include "support/Process.h"
 #include "support/StoreChecks.h"
 #include "support/TempDir.h"
+#include "support/StandInSteps.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool countsAheadOfFlags(const Progress& p) {
 // back to the selection for the next draw. With selfKillAfter > 0 it kills itself right after
 // that many root-store flushes; otherwise its parent kills it at some moment.
 [[noreturn]] void playInChild(const std::string& data, std::uint64_t seed, std::uint64_t ticks, int selfKillAfter) {
-    for (int level = 1; level <= kLevelCount; ++level) LevelRegistry::set(level, {});
+    testing_support::useStandInSteps();
     resetGameStatics();
     testing_support::Driver::Options o;
     o.seed = seed;

@@ -29,6 +29,7 @@
 #include "support/Process.h"
 #include "support/StoreChecks.h"
 #include "support/TempDir.h"
+#include "support/StandInSteps.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ const char* nameOf(Part p) { return p == Part::StepEnd ? "a step's end" : p == P
 // stand-in with its "Done!" button. With LF_TEST_KILL_AT_RENAME set it ends at that rename;
 // the dry run writes the renames before and after the part's own writes instead.
 [[noreturn]] void playRoad(const std::string& data, const Road& r, Part part, const std::string& marksFile) {
-    for (int level = 1; level <= kLevelCount; ++level) LevelRegistry::set(level, {});
+    testing_support::useStandInSteps();
     resetGameStatics();
     testing_support::Driver::Options o;
     o.seed = 7;

@@ -13,8 +13,7 @@ struct LevelRow {
     const char* className;
     Capital capital;       // GAME_IN_CAPITAL set before the step is built
     bool secondFrame;      // the new step is moved to frame 2 of its art and stopped there
-    // The stand-in built until the level's class exists: its title and, for mini-games,
-    // its picture.
+    // The title and, for mini-games, the picture of the tests' stand-in of the level.
     const char* title;
     const char* picture;
 };
@@ -26,7 +25,7 @@ const LevelRow* levelRow(int level);
 
 // The classes of the levels: each step or mini-game class registers its factory for its
 // level (LevelRegistry::Entry at namespace scope in its .cpp does it at load). A level
-// without one gets a stand-in.
+// without one builds nothing.
 class LevelRegistry {
 public:
     using Factory = std::function<rt::Ref<YPStep>()>;

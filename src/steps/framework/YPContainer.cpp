@@ -1,13 +1,14 @@
 #include "steps/framework/YPContainer.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/Log.h"
 #include "runtime/events/Event.h"
 #include "shell/ScreenTrace.h"
 #include "shell/RootStatics.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/PlaceholderSteps.h"
 #include "steps/framework/YPStep.h"
 
 namespace {
@@ -38,7 +39,11 @@ void YPContainer::init() {
     }
     const LevelRegistry::Factory factory = LevelRegistry::get(row->level);
     rt::Ref<YPStep> step = factory ? factory() : nullptr;
-    if (!step) step = makePlaceholderStep(row->level);
+    if (!step) {
+        rt::Log::error("level " + std::to_string(row->level) + " (" + row->className +
+                       "): no class is registered for it; nothing is built");
+        return;
+    }
     if (row->secondFrame) step->gotoAndStop(2);
     step_ = step;
     traceScreenMade(*step);
@@ -49,8 +54,8 @@ void YPContainer::init() {
 
 void YPContainer::addListeners() {
     auto add = [this](std::string_view type, rt::Listener fn) {
-        if (hasEventListener(type)) return;
-        // Owned by the host: it never keeps the host alive, and ends with it.
+        // Keyed, so a second call adds nothing; other listeners of the kind do not count. Owned
+        // by the host: it never keeps the host alive, and ends with it.
         addEventListener(type, std::move(fn), {.priority = 0, .key = kHostKey, .owner = this});
     };
     auto pointer = [this](PointerHook hook) {

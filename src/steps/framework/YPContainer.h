@@ -7,14 +7,15 @@
 // The level host: builds the step (levels 1-10) or mini-game (11-19) that the root's
 // currentLevel names as its only child, hands it the frame clock and the pointer events,
 // and dismantles it when the root tears the level down. A host is never reused. A level
-// outside 1-19 builds nothing, and nothing is forwarded.
+// outside 1-19, or one whose class is not registered (logged), builds nothing, and nothing
+// is forwarded.
 class YPContainer : public rt::Clip {
 public:
     YPContainer();
 
     // Builds the step of the current level, attaches it, calls its init, then addListeners.
     void init();
-    // The seven handlers on the host itself, each kind only when it has none yet.
+    // The seven handlers on the host itself, each kind once (other listeners of a kind stay).
     void addListeners();
     // The root calls it once, right before it drops the host: stopLoopSounds, the handlers
     // off, every clip of the step stopped, its children removed, the step detached and

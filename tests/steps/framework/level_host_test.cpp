@@ -3,6 +3,8 @@
 
 #include "FrameworkFixture.h"
 #include "runtime/time/Easing.h"
+#include "support/LogCapture.h"
+#include "support/StandInSteps.h"
 
 using test_steps::TestMiniGame;
 using test_steps::TestStep;
@@ -77,6 +79,24 @@ TEST_F(LevelHost, LevelOutsideTheTableBuildsAndForwardsNothing) {
     }
 }
 
+TEST_F(LevelHost, ALevelWithoutItsClassBuildsNothingAndSaysSo) {
+    for (int level : {3, 14}) {
+        SCOPED_TRACE(level);
+        LevelRegistry::set(level, {});  // the fixture's TearDown puts its factory back
+        Yoppa::S.currentLevel = level;
+        auto host = rt::make<YPContainer>();
+        testing_support::LogCapture errors(rt::LogLevel::Error);
+        host->init();
+        EXPECT_FALSE(host->step()) << "no stand-in in the game";
+        EXPECT_EQ(host->numChildren(), 0);
+        EXPECT_FALSE(host->hasEventListener(rt::events::ENTER_FRAME));
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("level " + std::to_string(level)), std::string::npos) << errors.lines[0];
+        host->removeListeners();
+        host->dispose();
+    }
+}
+
 TEST_F(LevelHost, ForwardsEachEventKindOnceToTheSameNamedHook) {
     Yoppa::S.currentLevel = 3;
     auto host = rt::make<YPContainer>();
@@ -115,6 +135,31 @@ TEST_F(LevelHost, ForwardsEachEventKindOnceToTheSameNamedHook) {
         }
     }
     host->removeListeners();
+    host->dispose();
+}
+
+TEST_F(LevelHost, ForwardsEvenWhenTheHostHasOtherListenersOfTheKind) {
+    Yoppa::S.currentLevel = 3;
+    auto host = rt::make<YPContainer>();
+    int own = 0;
+    host->addEventListener(rt::events::ENTER_FRAME, [&](rt::Event&) { ++own; });
+    host->addEventListener(rt::PointerEvent::ROLL_OUT, [&](rt::Event&) { ++own; });
+    host->init();
+    ctx->stage().addChild(host);
+    rt::Ref<TestStep> held(dynamic_cast<TestStep*>(host->step()));
+    ASSERT_TRUE(held);
+    auto& s = *held;
+    const test_steps::HookLog before = s.log;
+    step();
+    rt::PointerEvent e(rt::PointerEvent::ROLL_OUT, {400, 300}, false, false);
+    host->dispatchEvent(e);
+    EXPECT_EQ(s.log.enter, before.enter + 1);
+    EXPECT_EQ(s.log.roll, before.roll + 1);
+    EXPECT_EQ(own, 2) << "the other listeners stay";
+    host->removeListeners();
+    step();
+    EXPECT_EQ(s.log.enter, before.enter + 1) << "only the host's own handlers go";
+    EXPECT_EQ(own, 3);
     host->dispose();
 }
 
@@ -225,7 +270,7 @@ TEST_F(LevelHost, GiftShowcaseOverARunningStepLeavesHostAndStepInPlace) {
 }
 
 TEST_F(LevelHost, StandInsKeepTheRoadPlayableUntilTheLevelsClassExists) {
-    for (int level = 1; level <= 19; ++level) LevelRegistry::set(level, {});
+    testing_support::useStandInSteps();
     Yoppa::S.PHASE_OF_GAME = "www";
     Yoppa::S.currentLevel = 10;
     root->startLevel();

@@ -5,6 +5,7 @@
 #include "FrameworkFixture.h"
 #include "steps/framework/CharacterStep.h"
 #include "steps/framework/PimmiGoodBye.h"
+#include "support/StandInSteps.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ class StandInStep : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        // The game's own stand-ins; the fixture's TearDown puts its factories back.
-        for (int level = 1; level <= 19; ++level) LevelRegistry::set(level, {});
+        // The tests' stand-ins; the fixture's TearDown puts its factories back.
+        testing_support::useStandInSteps();
     }
 
     CharacterStep& start(const std::string& letter, int level) {
