@@ -11,31 +11,12 @@
 #include "runtime/display/Clip.h"
 #include "runtime/system/Services.h"
 #include "support/Driver.h"
+#include "support/LogCapture.h"
 
 // Module folders of the launcher tests: the real intro with a recording game module
 // ("host"), the real intro with a game module that has no class ("noclass"), an intro
 // module without its class ("nointro").
 inline std::string fixtureModules(const char* dir) { return std::string(LAUNCHER_FIXTURES_DIR) + "/" + dir; }
-
-// Collects the error lines written to the log while it lives.
-class ErrorLog {
-public:
-    ErrorLog() {
-        previous_ = rt::Log::setSink([this](rt::LogLevel level, std::string_view line) {
-            if (level == rt::LogLevel::Error) lines.emplace_back(line);
-        });
-    }
-    ~ErrorLog() { rt::Log::setSink(previous_); }
-    int count(const std::string& text) const {
-        int n = 0;
-        for (const auto& l : lines) n += l == text;
-        return n;
-    }
-    std::vector<std::string> lines;
-
-private:
-    rt::Log::Sink previous_;
-};
 
 class LauncherTest : public ::testing::Test {
 protected:

@@ -85,7 +85,7 @@ TEST_F(LauncherTest, NoAnalyticsServiceSendsNoScreenViews) {
 
 TEST_F(LauncherTest, MissingIntroFileLeavesTheBarsWaiting) {
     testing_support::TempDir empty;
-    ErrorLog errors;
+    testing_support::ErrorCapture errors;
     boot(empty.path());
     ASSERT_TRUE(d->tickUntil([&] { return barClip()->currentFrame() == 179; }, 400));
     d->tick(60);
@@ -113,7 +113,7 @@ TEST_F(LauncherTest, LoadCompletingAfterFrame179FindsTheBarsWaitingThere) {
 }
 
 TEST_F(LauncherTest, MissingIntroClassKeepsThePreloaderAndEveryTapRetries) {
-    ErrorLog errors;
+    testing_support::ErrorCapture errors;
     boot(fixtureModules("nointro"));
     toStartButton();
     for (int i = 1; i <= 2; ++i) {
@@ -127,7 +127,7 @@ TEST_F(LauncherTest, MissingIntroClassKeepsThePreloaderAndEveryTapRetries) {
 }
 
 TEST_F(LauncherTest, MissingGameClassLeavesNoModuleAndTheBackKeyAsksToExit) {
-    ErrorLog errors;
+    testing_support::ErrorCapture errors;
     boot(fixtureModules("noclass"));
     hostIntro();
     toGameRequest();

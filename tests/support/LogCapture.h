@@ -21,6 +21,13 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // How many lines read exactly `text`.
+    int count(std::string_view text) const {
+        int n = 0;
+        for (const auto& l : lines) n += l == text;
+        return n;
+    }
+
     std::vector<std::string> lines;
 
 private:
@@ -31,6 +38,12 @@ private:
 class WarningCapture : public LogCapture {
 public:
     WarningCapture() : LogCapture(rt::LogLevel::Warning) {}
+};
+
+// The errors only.
+class ErrorCapture : public LogCapture {
+public:
+    ErrorCapture() : LogCapture(rt::LogLevel::Error) {}
 };
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "AudioFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ using namespace audiotest;
 
 class SoundAssetTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("sound_asset_test_" + std::to_string(getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { dir = scratch_.path(); }
 
     // Writes `frames` of a 441 Hz sine at amplitude 0.5; channel c is scaled by 1/(c+1)
     // so that the sides can be told apart.
@@ -50,6 +46,7 @@ protected:
         return p;
     }
 
+    testing_support::TempDir scratch_{"sound_asset_test"};
     fs::path dir;
 };
 

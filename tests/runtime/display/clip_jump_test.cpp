@@ -13,7 +13,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
 #include "runtime/time/Ticker.h"
-#include "support/TempDir.h"
+#include "support/ContextFixture.h"
 
 namespace {
 
@@ -41,12 +41,7 @@ void logFrames(Clip& c, Trace& trace, std::map<int, int> onward = {}) {
     }
 }
 
-class ClipJumpTest : public ::testing::Test {
-protected:
-    testing_support::TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
-    rt::Stage& stage() { return ctx_.stage(); }
-    rt::Ticker& ticker() { return ctx_.ticker(); }
+class ClipJumpTest : public testing_support::ContextTest {
 };
 
 class JumpsWhileBuilt : public Clip {

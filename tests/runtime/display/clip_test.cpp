@@ -11,7 +11,8 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Ticker.h"
-#include "support/TempDir.h"
+#include "support/ContextFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -22,29 +23,8 @@ using rt::make;
 using rt::Ref;
 using rt::WeakRef;
 
-using testing_support::TempDir;
 
-class ClipTest : public ::testing::Test {
-protected:
-    TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
-    rt::Stage& stage() { return ctx_.stage(); }
-    rt::Ticker& ticker() { return ctx_.ticker(); }
-};
-
-// Captures warnings for the life of the object.
-class LogCapture {
-public:
-    LogCapture() {
-        old_ = rt::Log::setSink([this](rt::LogLevel l, std::string_view line) {
-            if (l >= rt::LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~LogCapture() { rt::Log::setSink(std::move(old_)); }
-    std::vector<std::string> lines;
-
-private:
-    rt::Log::Sink old_;
+class ClipTest : public testing_support::ContextTest {
 };
 
 TEST_F(ClipTest, LabelsFollowTheNearestLabelledFrameAtOrBefore) {
@@ -88,7 +68,7 @@ TEST_F(ClipTest, UnknownLabelIsALoggedNoOp) {
     clip->play();
     int runs = 0;
     for (int f = 1; f <= 10; ++f) clip->addFrameScript(f, [&runs] { ++runs; });
-    LogCapture log;
+    testing_support::WarningCapture log;
     clip->gotoAndStop("missing");
     clip->gotoAndPlay("missing");
     EXPECT_EQ(clip->currentFrame(), 4);

@@ -15,8 +15,8 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
+#include "support/ContextFixture.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ using rt::DisplayObject;
 using rt::make;
 using rt::Ref;
 
-using testing_support::TempDir;
 
 Ref<Container> named(const char* n) {
     auto c = make<Container>();
@@ -39,11 +38,8 @@ std::string order(const Container& c) {
     return s;
 }
 
-class ContainerTest : public ::testing::Test {
+class ContainerTest : public testing_support::ContextTest {
 protected:
-    TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
-    rt::Stage& stage() { return ctx_.stage(); }
     // Logs "<type> <name>" whenever one of the stage events reaches o.
     void record(DisplayObject& o) {
         for (auto type : {rt::events::ADDED_TO_STAGE, rt::events::REMOVED_FROM_STAGE})
@@ -79,17 +75,13 @@ TEST_F(ContainerTest, ChildOrderTopBottomRaiseAndMoves) {
     EXPECT_EQ(b->parent(), other.get());
 
     // A container never holds itself or its own ancestor.
-    std::vector<std::string> errors;
-    auto old = rt::Log::setSink([&](rt::LogLevel l, std::string_view line) {
-        if (l == rt::LogLevel::Error) errors.emplace_back(line);
-    });
+    testing_support::ErrorCapture errors;
     a->addChild(box);
     box->addChild(box);
-    rt::Log::setSink(std::move(old));
     EXPECT_EQ(box->parent(), nullptr);
     EXPECT_EQ(a->numChildren(), 0);
     EXPECT_EQ(order(*box), "c a");
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.lines.size(), 1u);
 }
 
 TEST_F(ContainerTest, AncestorsPathsAndContainment) {

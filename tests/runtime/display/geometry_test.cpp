@@ -9,7 +9,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "support/TempDir.h"
+#include "support/ContextFixture.h"
 
 namespace {
 
@@ -20,13 +20,8 @@ using rt::Rect;
 using rt::Ref;
 using rt::Shape;
 
-using testing_support::TempDir;
 
-class GeometryTest : public ::testing::Test {
-protected:
-    TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
-    rt::Stage& stage() { return ctx_.stage(); }
+class GeometryTest : public testing_support::ContextTest {
 };
 
 Ref<Shape> rect(double x, double y, double w, double h) {

@@ -11,7 +11,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Ticker.h"
-#include "support/TempDir.h"
+#include "support/ContextFixture.h"
 
 namespace {
 
@@ -20,10 +20,9 @@ using rt::Event;
 using rt::make;
 using rt::Ref;
 
-using testing_support::TempDir;
 
 // stage > outer > inner, each named, and a log of what listeners saw.
-class DispatchTest : public ::testing::Test {
+class DispatchTest : public testing_support::ContextTest {
 protected:
     DispatchTest() {
         stage().name = "stage";
@@ -32,15 +31,12 @@ protected:
         outer_->addChild(inner_);
         stage().addChild(outer_);
     }
-    rt::Stage& stage() { return ctx_.stage(); }
     // Logs "<name>:<currentTarget>/<target>".
     rt::Listener logAs(std::string name) {
         return [this, name](Event& e) {
             log_.push_back(name + ":" + static_cast<rt::DisplayObject*>(e.currentTarget())->name + "/" + e.targetName());
         };
     }
-    TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     Ref<Container> outer_ = make<Container>();
     Ref<Container> inner_ = make<Container>();
     std::vector<std::string> log_;

@@ -14,7 +14,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/time/Ticker.h"
-#include "support/TempDir.h"
+#include "support/ContextFixture.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ using rt::PointerEvent;
 using rt::Ref;
 using rt::Shape;
 
-using testing_support::TempDir;
 
 Ref<Shape> rectShape(double x, double y, double w, double h, double alpha = 1) {
     auto s = make<Shape>();
@@ -45,11 +44,9 @@ Ref<Container> button(std::string name, double x, double y, double w, double h) 
     return c;
 }
 
-class PointerTest : public ::testing::Test {
+class PointerTest : public testing_support::ContextTest {
 protected:
     PointerTest() { stage().name = "stage"; }
-    rt::Stage& stage() { return ctx_.stage(); }
-    rt::PointerInput& pointer() { return ctx_.pointer(); }
     std::string targetName(Point p) { return pointer().targetAt(p)->name; }
     // Logs "<type> <target>" for the given types as they reach o itself.
     void record(DisplayObject* o, std::vector<std::string_view> types) {
@@ -62,8 +59,6 @@ protected:
         pointer().press(p);
         pointer().release(p);
     }
-    TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     std::vector<std::string> log_;
 };
 

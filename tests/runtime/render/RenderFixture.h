@@ -12,11 +12,10 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "support/TempDir.h"
+#include "support/ContextFixture.h"
 
 namespace render_test {
 
-using testing_support::TempDir;
 
 struct Rgba {
     int a, r, g, b;
@@ -53,11 +52,8 @@ inline rt::Ref<rt::Shape> circleShape(double cx, double cy, double r, std::uint3
     return s;
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public testing_support::ContextTest {
 protected:
-    TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
-    rt::Stage& stage() { return ctx_.stage(); }
     rt::Ref<rt::BitmapData> frame(int w = 800, int h = 480) { return rt::renderFrame(stage(), w, h); }
 };
 

@@ -21,6 +21,7 @@
 
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using rt::LocalStore;
@@ -54,14 +55,13 @@ std::vector<fs::path> filesStartingWith(const fs::path& dir, const std::string& 
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/store-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
+        ASSERT_FALSE(scratch_.path().empty());
+        root_ = scratch_.path();
         dir_ = root_ / "data";
     }
-    void TearDown() override { fs::remove_all(root_); }
     fs::path file(const std::string& name) const { return dir_ / (name + ".json"); }
 
+    testing_support::TempDir scratch_{"store-test"};
     fs::path root_;
     fs::path dir_;  // created by the first flush
 };

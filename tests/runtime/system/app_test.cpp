@@ -12,6 +12,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/time/Ticker.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -19,12 +20,7 @@ namespace {
 
 class AppTest : public ::testing::Test {
 protected:
-    AppTest() : dir_(makeDir()), ctx_(rt::Settings{.dataDir = dir_.string(), .headless = true}) {}
-    ~AppTest() override { fs::remove_all(dir_); }
-    static fs::path makeDir() {
-        char tmpl[] = "/tmp/app-test-XXXXXX";
-        return mkdtemp(tmpl);
-    }
+    AppTest() : ctx_(rt::Settings{.dataDir = dir_.path(), .headless = true}) {}
     // Records each lifecycle event with whether the clock stood still at that moment.
     void record() {
         for (auto type : {rt::events::ACTIVATE, rt::events::DEACTIVATE})
@@ -35,7 +31,7 @@ protected:
     rt::App& app() { return ctx_.app(); }
     rt::Ticker& ticker() { return ctx_.ticker(); }
 
-    fs::path dir_;
+    testing_support::TempDir dir_{"app-test"};
     rt::Context ctx_;
     std::vector<std::string> seen_;
 };
@@ -132,7 +128,7 @@ TEST_F(AppTest, ExitDispatchesExitingThenFlushesEveryStoreOnce) {
     EXPECT_EQ(app().exitCode(), 3);
     EXPECT_EQ(exiting, 1);
     EXPECT_FALSE(store.dirty());
-    std::ifstream in(dir_ / "eachgamedata.json");
+    std::ifstream in(fs::path(dir_.path()) / "eachgamedata.json");
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(nlohmann::json::parse(text.str()), nlohmann::json({{"starA", 3}, {"lastWords", "bye"}}));

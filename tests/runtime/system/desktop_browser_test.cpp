@@ -77,8 +77,7 @@ TEST(DesktopBrowser, StartsXdgOpenWithTheAddressAloneAndRefusesTheRest) {
 class SpawnedHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/rt-browser-XXXXXX";
-        dir_ = mkdtemp(tmpl);
+        dir_ = scratch_.path();
         const fs::path script = dir_ / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << (dir_ / "args").string()
                               << ".part\"\nmv \"" << (dir_ / "args").string() << ".part\" \"" << (dir_ / "args").string()
@@ -90,7 +89,6 @@ protected:
     }
     void TearDown() override {
         setenv("PATH", oldPath_.c_str(), 1);
-        fs::remove_all(dir_);
     }
     // The stand-in's recorded arguments once it has exited (empty after a timeout).
     std::vector<std::string> argsOnceDone(rt::DesktopBrowser& browser) {
@@ -104,6 +102,7 @@ protected:
         for (std::string l; std::getline(in, l);) lines.push_back(l);
         return lines;
     }
+    testing_support::TempDir scratch_{"rt-browser"};
     fs::path dir_;
     std::string oldPath_;
 };

@@ -13,6 +13,7 @@
 #include "runtime/system/ClassSpace.h"
 #include "runtime/time/Ticker.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -106,13 +107,12 @@ TEST_F(ModuleLoaderTest, LoadingTwiceReportsOkAndKeepsTheFirstDefinition) {
 // own, so that the folder exists before the context is made.
 struct BrokenModulesFolder {
     BrokenModulesFolder() {
-        char tmpl[] = "/tmp/modules-test-XXXXXX";
-        folder_ = mkdtemp(tmpl);
+        folder_ = scratch_.path();
         std::ofstream(folder_ / "Bad.so") << "not a shared library\n";
         fs::copy_file(fs::path(TEST_EXTRA_MODULES_DIR) / "NoSymbol.so", folder_ / "NoSymbol.so");
         fs::copy_file(fs::path(TEST_MODULES_DIR) / "Intro.so", folder_ / "Intro.so");
     }
-    ~BrokenModulesFolder() { fs::remove_all(folder_); }
+    testing_support::TempDir scratch_{"modules-test"};
     fs::path folder_;
 };
 

@@ -15,6 +15,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/time/Ticker.h"
+#include "support/ContextFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -29,12 +30,7 @@ using testing_support::TempDir;
 
 rt::Settings testSettings(const TempDir& d) { return rt::Settings{.dataDir = d.path(), .seed = 1, .headless = true}; }
 
-class LifetimeTest : public ::testing::Test {
-protected:
-    TempDir dir_;
-    rt::Context ctx_{testSettings(dir_)};
-    rt::Stage& stage() { return ctx_.stage(); }
-    rt::Ticker& ticker() { return ctx_.ticker(); }
+class LifetimeTest : public testing_support::ContextTest {
 };
 
 Ref<rt::Shape> square(double x, double y, double size) {

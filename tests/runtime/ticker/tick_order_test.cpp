@@ -15,7 +15,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/time/Ticker.h"
-#include "support/TempDir.h"
+#include "support/ContextFixture.h"
 
 namespace {
 
@@ -24,14 +24,9 @@ using rt::Container;
 using rt::make;
 using rt::Ref;
 
-using testing_support::TempDir;
 
-class TickerTest : public ::testing::Test {
+class TickerTest : public testing_support::ContextTest {
 protected:
-    TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
-    rt::Stage& stage() { return ctx_.stage(); }
-    rt::Ticker& ticker() { return ctx_.ticker(); }
     std::vector<std::string> log_;
 };
 

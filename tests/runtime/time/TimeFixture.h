@@ -10,6 +10,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Ticker.h"
+#include "support/TempDir.h"
 
 // A fresh context per test on the virtual 24 fps clock; at the end every RefCounted
 // object made during the test must be gone, so a tween or timer that keeps itself (or
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         liveAtStart_ = rt::RefCounted::liveObjects();
         rt::Settings s;
-        s.dataDir = ::testing::TempDir() + "rt_time_" + std::to_string(::getpid());
+        s.dataDir = dir_.path();
         s.seed = 1;
         s.headless = true;
         context_ = std::make_unique<rt::Context>(s);
@@ -39,5 +40,6 @@ protected:
 
 private:
     std::int64_t liveAtStart_ = 0;
+    testing_support::TempDir dir_{"rt_time"};
     std::unique_ptr<rt::Context> context_;
 };
