@@ -1,7 +1,7 @@
 #include "support/StandInSteps.h"
 
-#include "steps/framework/PlaceholderSteps.h"
 #include "steps/framework/YPStep.h"
+#include "support/PlaceholderSteps.h"
 
 namespace testing_support {
 

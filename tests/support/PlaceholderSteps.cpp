@@ -1,4 +1,4 @@
-#include "steps/framework/PlaceholderSteps.h"
+#include "support/PlaceholderSteps.h"
 
 #include <algorithm>
 #include <string>
