@@ -6,6 +6,7 @@
 #include "progress/GameData.h"
 #include "progress/StarData.h"
 #include "runtime/core/Context.h"
+#include "runtime/core/Ref.h"
 #include "runtime/display/Stage.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/time/Ticker.h"
@@ -13,8 +14,14 @@
 #include "support/Driver.h"
 
 // A fresh run: new context and data folder, the statics at their program-start values.
+// Every object made during the test, by it or by the fixtures over this one, is gone once
+// the fixture is.
 class FreshRun : public ::testing::Test {
 protected:
+    ~FreshRun() override {
+        endRun();
+        EXPECT_EQ(rt::RefCounted::liveObjects(), liveAtStart_) << "objects outlived the test";
+    }
     void SetUp() override { startRun(); }
     void TearDown() override { endRun(); }
 
@@ -40,6 +47,7 @@ protected:
         for (int i = 0; i < n; ++i) ctx->ticker().tick();
     }
 
+    const std::int64_t liveAtStart_ = rt::RefCounted::liveObjects();
     testing_support::TempDir dir;
     std::unique_ptr<rt::Context> ctx;
     rt::Ref<Yoppa> root;
