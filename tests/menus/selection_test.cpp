@@ -212,9 +212,9 @@ TEST_F(Selection, PanelLeadsHomeOrToTheGiftsAndItsSelectionButtonDoesNothing) {
         ASSERT_TRUE(tapOn("pannelBtn"));
         ASSERT_TRUE(sel().pannel);
         const rt::WeakRef<Pannel> first(sel().pannel.get());
-        EXPECT_EQ(runner->find("btnSelection")->alpha, PannelHost::kDimAlpha);
+        EXPECT_EQ(runner->find("btnSelection")->alpha, 0.3);
         auto* gifts = runner->find("achievementsBtn");
-        EXPECT_EQ(gifts->alpha, c.ageQuestion ? PannelHost::kDimAlpha : 1);
+        EXPECT_EQ(gifts->alpha, c.ageQuestion ? 0.3 : 1);
         EXPECT_EQ(gifts->mouseEnabled, !c.ageQuestion) << "no gifts before the age is chosen";
         step(10);  // open
 

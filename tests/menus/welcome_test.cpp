@@ -35,12 +35,12 @@ TEST_F(Welcome, EntranceSlidesTheSideControlsInThenPopsPlay) {
         at = c.tick;
         EXPECT_EQ(plays(SC::SOUND_APPEAR2, m), c.slideStarted ? 1 : 0);
         EXPECT_EQ(plays(SC::SOUND_APPEAR1, m), c.popStarted ? 1 : 0);
-        EXPECT_EQ(part("musicBtn").x == YPWelcome::kColumnX, c.popStarted);
+        EXPECT_EQ(part("musicBtn").x == 766.25, c.popStarted);
         EXPECT_EQ(part("BtnPlay").scaleY == 1, c.ready);
         EXPECT_EQ(w().isTransPlaying, !c.ready);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(part(side[i]).x, YPWelcome::kColumnX) << side[i];
+        EXPECT_EQ(part(side[i]).x, 766.25) << side[i];
         EXPECT_EQ(part(side[i]).y, ys[i]) << side[i] << " keeps its row";
     }
     auto& play = dynamic_cast<rt::Clip&>(part("BtnPlay"));
@@ -121,7 +121,7 @@ TEST_F(Welcome, EveryShowingPlaysTheEntranceAgain) {
     root->createWelcome();
     EXPECT_TRUE(w().isTransPlaying);
     EXPECT_EQ(part("BtnPlay").scaleX, 0);
-    EXPECT_EQ(part("BtnInstruction").x, YPWelcome::kSideStartX);
+    EXPECT_EQ(part("BtnInstruction").x, 880);
     awaitWelcome();
     EXPECT_FALSE(w().isTransPlaying);
 }

@@ -41,7 +41,7 @@ TEST_F(BoatScene, TheBoatRestsAtExactly400After87FramesThen58PerVoyage) {
     rt::Ref<WaterScreen> s(&open());
     rt::Ref<PimmiBoatActivity> boat = s->pimmiBoatActivity;
     ASSERT_EQ(boat->parent(), s.get());
-    EXPECT_DOUBLE_EQ(boat->x, WaterScreen::kStartX);
+    EXPECT_DOUBLE_EQ(boat->x, 1101.9);
     EXPECT_EQ(s->currentBaby, "pimmiBoatActivity");
     EXPECT_TRUE(sounding(SoundIds::SOUND_BOAT));
     EXPECT_FALSE(s->canPick);

@@ -84,7 +84,7 @@ TEST_F(RewardScreen, EveryPresentationIsWonByItsGestureAndOpensTheShowcase) {
         EXPECT_EQ(run.inputs, c.inputs);
         EXPECT_EQ(plays(SoundIds::SOUND_GETGIFT, sounds), 1) << "the win chimes once";
         EXPECT_TRUE(zoomChecked);
-        EXPECT_GT(grabFrames, PimmiGrabGifts::kZoomFrame);
+        EXPECT_GT(grabFrames, 15);
         EXPECT_EQ(root->GameState, "achievements2");
         EXPECT_TRUE(Yoppa::S.fromReward);
         EXPECT_EQ(Yoppa::S.numberOfGift[0], 0) << "only the newest gift is revealed";
@@ -168,13 +168,13 @@ TEST_F(RewardScreen, ObjectShakesAfter250FramesFor30AndAgain) {
         step();
         ++still;
     }
-    EXPECT_NEAR(still, YPRewardScreen::kShakeWait, 2);
+    EXPECT_NEAR(still, 250, 2);
     int shaking = 0;
     while (s.loopCntV != 0 || shaking == 0) {
         step();
         if (++shaking > 60) break;
     }
-    EXPECT_EQ(shaking, YPRewardScreen::kShakeFrames - 1);
+    EXPECT_EQ(shaking, 29);
     EXPECT_EQ(s.giftCard->x, x);
     EXPECT_EQ(s.giftCard->y, y);
     EXPECT_TRUE(s.canShake) << "armed again";

@@ -49,7 +49,7 @@ TEST_F(SparkleClips, PlayOnceWithTheirSparkThenRest) {
             step();
             if (!sparkAt && sparks(mark) > 0) sparkAt = clip->currentFrame();
         }
-        EXPECT_EQ(sparkAt, StarBurst::kSparkFrame);
+        EXPECT_EQ(sparkAt, 3);
         EXPECT_EQ(clip->currentFrame(), c.restsOn);
         EXPECT_FALSE(clip->isPlaying());
         step(30);

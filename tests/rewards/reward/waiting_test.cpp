@@ -45,6 +45,6 @@ TEST_F(RewardWaiting, TheWaitingClipPlaysThreePassesThenPimmiRests) {
     EXPECT_EQ(voices(since), 3);
     EXPECT_EQ(s.waitingCntr, 0);
     EXPECT_EQ(clip->currentFrame(), 1) << "parked";
-    EXPECT_EQ(ticks, 3 * (PimmiWaitingReward::kFrames - 2)) << "three passes to frame 28, each jumping back at once";
+    EXPECT_EQ(ticks, 3 * 26) << "three passes to frame 28, each jumping back at once";
     EXPECT_EQ(lastFrames, 0) << "the host takes it off on its third arrival at the last frame";
 }

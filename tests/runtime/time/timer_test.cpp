@@ -157,16 +157,16 @@ TEST_F(TimerTest, CatchUpIsCappedPerTick) {
     watch(*t, ticker(), c);
     t->start();
     tick();
-    EXPECT_EQ(c.fires, Timer::kMaxFiresPerTick);
+    EXPECT_EQ(c.fires, 10);
     tick(2);
-    EXPECT_EQ(c.fires, 3 * Timer::kMaxFiresPerTick) << "the backlog is dropped, not carried over";
+    EXPECT_EQ(c.fires, 30) << "the backlog is dropped, not carried over";
 
     auto zero = make<Timer>(0, 25);
     Counts z;
     watch(*zero, ticker(), z);
     zero->start();
     tick();
-    EXPECT_EQ(z.fires, Timer::kMaxFiresPerTick) << "a zero delay cannot spin";
+    EXPECT_EQ(z.fires, 10) << "a zero delay cannot spin";
     tick(2);
     EXPECT_EQ(z.fires, 25);
     EXPECT_EQ(z.completes, 1);

@@ -86,9 +86,9 @@ TEST_F(FindingForms, ABulbCountsOnlyOnItsOwnStepClass) {
     EXPECT_EQ(s.hintCntr, 0);
     auto* bulb = foreign->childAs<rt::Clip>("bulb");
     ASSERT_TRUE(bulb);
-    EXPECT_EQ(bulb->currentFrame(), HintBulb::kFrames);
+    EXPECT_EQ(bulb->currentFrame(), 9);
     EXPECT_FALSE(bulb->isPlaying());
-    EXPECT_EQ(loose->currentFrame(), HintBulb::kFrames);
+    EXPECT_EQ(loose->currentFrame(), 9);
     EXPECT_FALSE(loose->isPlaying());
     ctx->stage().removeChild(loose.get());
 }

@@ -27,12 +27,12 @@ protected:
 };
 
 TEST_F(FindingPlay, TheFirstBoardComesOnTheTwentiethFrameOrAtTheEndOfTheEntry) {
-    EXPECT_EQ(ticksToFirstBoard(true), LetterFindingStep::kStartDelay);
+    EXPECT_EQ(ticksToFirstBoard(true), 20);
     root->createSelection();
     settle();
     double x = 0;
     // The 0.3 s slide-in starts after the delay and ends in the 8th frame at 24 per second.
-    EXPECT_EQ(ticksToFirstBoard(false, &x), LetterFindingStep::kStartDelay + 8);
+    EXPECT_EQ(ticksToFirstBoard(false, &x), 28);
     EXPECT_LT(x, 98.8);
     EXPECT_DOUBLE_EQ(finding()->pimmiMC->x, 98.8);
     EXPECT_TRUE(Yoppa::S.PIMMI_ON_SCREEN);

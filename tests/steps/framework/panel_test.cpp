@@ -45,7 +45,7 @@ TEST_F(Panel, OpensAndClosesOnItsFramesCallingItsHostsHooks) {
     step(Pannel::kOpenFrame - first->currentFrame());
     EXPECT_EQ(s.log.activate, 1);
     step(5);
-    EXPECT_EQ(first->currentFrame(), Pannel::kOpenFrame) << "it stands open";
+    EXPECT_EQ(first->currentFrame(), 9) << "it stands open";
 
     ASSERT_TRUE(tapOn("pannelBtn"));  // a second press only closes it
     const std::uint64_t closing = now();
@@ -53,7 +53,7 @@ TEST_F(Panel, OpensAndClosesOnItsFramesCallingItsHostsHooks) {
     EXPECT_EQ(s.pannel, first);
     for (int i = 0; i < 10 && s.pannel; ++i) step();
     EXPECT_FALSE(s.pannel);
-    EXPECT_EQ(first->currentFrame(), Pannel::kFrames);
+    EXPECT_EQ(first->currentFrame(), 17);
     EXPECT_FALSE(first->parent());
     EXPECT_EQ(s.log.removed, 1);
     EXPECT_TRUE(s.pannelCanClickable);
@@ -238,7 +238,7 @@ TEST_F(Panel, SelectionHomeLeavesAtOnceAndItsSelectionButtonDoesNothing) {
     EXPECT_DOUBLE_EQ(p->button("achievementsBtn")->alpha, 1);
     ASSERT_TRUE(tapOn("btnSelection"));
     step(3);
-    EXPECT_EQ(p->currentFrame(), Pannel::kOpenFrame) << "the panel stays open";
+    EXPECT_EQ(p->currentFrame(), 9) << "the panel stays open";
     EXPECT_EQ(root->GameState, "selection");
     ASSERT_TRUE(tapOn("btnHome"));
     EXPECT_EQ(root->GameState, "menu") << "no good-bye here";

@@ -14,19 +14,19 @@ TEST_F(TracingTest, LetterComesOnFrame20AfterPimmisSlideWhenSheIsNotYetThere) {
         ASSERT_NE(s, nullptr);
         rt::Ref<TracingStep> keep(s);
         EXPECT_EQ(s->currentBaby, "pimmiTrace1");
-        EXPECT_EQ(s->pimmiMC->x == PimmiHost::kHolderX, onScreen);
+        EXPECT_EQ(s->pimmiMC->x == 98.8, onScreen);
         int frames = 0;
         for (; frames < 40 && s->canShow; ++frames) {
             EXPECT_FALSE(s->letter()->parent());
             step();
         }
-        EXPECT_EQ(frames, TracingStep::kStartDelay);
+        EXPECT_EQ(frames, 20);
         EXPECT_TRUE(Yoppa::S.PIMMI_ON_SCREEN) << "set at the start of the slide";
         EXPECT_EQ(s->letter()->parent() == s, onScreen);
         if (!onScreen) {
-            EXPECT_LT(s->pimmiMC->x, PimmiHost::kHolderX);
+            EXPECT_LT(s->pimmiMC->x, 98.8);
             step(8);  // 0.3 s
-            EXPECT_DOUBLE_EQ(s->pimmiMC->x, PimmiHost::kHolderX);
+            EXPECT_DOUBLE_EQ(s->pimmiMC->x, 98.8);
             EXPECT_EQ(s->letter()->parent(), s);
         }
         // The idle prompts wait for the intro's end or the fade-in's end, whichever comes first.
