@@ -5,12 +5,12 @@
 # memory at each, the peak (VmHWM), and how much each screen change raised the peak.
 # Usage: bench/window_showcase.sh [WxH] [DISPLAY_NUMBER]
 # SHOT=FILE keeps a screenshot of the mini-game (check it is one).
-# Needs a Release build (build/release, or LF_BIN), Xvfb, xdotool, python3 and imagemagick.
+# Needs a Release test build (build/release-test, or LF_BIN), Xvfb, xdotool, python3 and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 size=${1:-1280x800}
 display=${2:-97}
-bin=${LF_BIN:-build/release/bin/letter-friends}
+bin=${LF_BIN:-build/release-test/bin/letter-friends}
 [ -x "$bin" ] || { echo "no $bin: run ./test --release first" >&2; exit 1; }
 w=${size%x*} h=${size#*x}
 work=$(mktemp -d /tmp/window-showcase.XXXXXX)
