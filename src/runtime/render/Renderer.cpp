@@ -66,8 +66,7 @@ std::uint64_t contentKey(const DisplayObject& o) {
     if (auto* t = objectAs<Text>(&o)) return t->styleKey();
     if (auto* b = objectAs<Bitmap>(&o)) {
         if (!b->bitmapData) return 0;
-        return (reinterpret_cast<std::uintptr_t>(b->bitmapData.get()) * 31 + b->bitmapData->version()) * 2 +
-               (b->smoothing ? 1 : 0);
+        return b->bitmapData->version() * 2 + (b->smoothing ? 1 : 0);
     }
     return 0;
 }
