@@ -277,8 +277,10 @@ std::vector<Span> rasterSpans(const Raster& r, int x, int y, const cairo_region_
         for (std::size_t i = 0; i < use.size(); ++i)
             if (use[i]) use[i] = r.tiles->kinds[i] == TileMap::Clear ? 0 : r.tiles->kinds[i] == TileMap::Solid ? 2 : 1;
     std::vector<Span> out;
+    std::vector<std::size_t> above, here;  // the runs that reach down to the row before, and to this one
     for (int row = 0; row < rows; ++row) {
         const int y0 = y + row * T, y1 = y + std::min(h, (row + 1) * T);
+        here.clear();
         for (int col = 0; col < cols;) {
             const std::uint8_t u = use[std::size_t(row) * std::size_t(cols) + std::size_t(col)];
             int end = col + 1;
@@ -286,17 +288,20 @@ std::vector<Span> rasterSpans(const Raster& r, int x, int y, const cairo_region_
             if (u) {
                 const Span s{x + col * T, y0, x + std::min(w, end * T), y1, u == 2};
                 // The same run in the row above grows down instead.
-                bool joined = false;
-                for (Span& above : out)
-                    if (above.y1 == y0 && above.x0 == s.x0 && above.x1 == s.x1 && above.solid == s.solid) {
-                        above.y1 = y1;
-                        joined = true;
-                        break;
-                    }
-                if (!joined) out.push_back(s);
+                auto same = std::find_if(above.begin(), above.end(), [&](std::size_t i) {
+                    return out[i].x0 == s.x0 && out[i].x1 == s.x1 && out[i].solid == s.solid;
+                });
+                if (same != above.end()) {
+                    out[*same].y1 = y1;
+                    here.push_back(*same);
+                } else {
+                    here.push_back(out.size());
+                    out.push_back(s);
+                }
             }
             col = end;
         }
+        std::swap(above, here);
     }
     return out;
 }
