@@ -8,7 +8,7 @@
 #include "art/Shapes.h"
 #include "character/CharacterArt.h"
 #include "character/HostLookup.h"
-#include "character/LearningStepHost.h"
+#include "steps/framework/LearningStepHost.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "sound/SoundIds.h"

@@ -1,10 +1,10 @@
 #include "character/HostLookup.h"
 
-#include "character/LearningStepHost.h"
+#include "steps/framework/LearningStepHost.h"
 #include "character/PimmiHost.h"
 #include "runtime/display/Clip.h"
-#include "shell/GameHost.h"
-#include "shell/RootStatics.h"
+#include "root/GameHost.h"
+#include "root/RootStatics.h"
 #include "sound/Sounds.h"
 
 namespace character {

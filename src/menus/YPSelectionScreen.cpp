@@ -13,7 +13,7 @@
 #include "runtime/display/Text.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/time/Tween.h"
-#include "shell/ScreenTrace.h"
+#include "root/ScreenTrace.h"
 #include "shell/Yoppa.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"

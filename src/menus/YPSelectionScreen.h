@@ -6,8 +6,8 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
-#include "shell/Screen.h"
-#include "steps/framework/PannelHost.h"
+#include "ui/Screen.h"
+#include "panel/PannelHost.h"
 
 class AgePopup;
 class LetterTile;

@@ -6,7 +6,7 @@
 #include "minigames/train/TrainClips.h"
 #include "runtime/display/Shape.h"
 #include "runtime/time/Easing.h"
-#include "shell/GameRoot.h"
+#include "root/GameRoot.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/StepSounds.h"

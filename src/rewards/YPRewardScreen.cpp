@@ -9,7 +9,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/display/Stage.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
 

@@ -8,7 +8,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 
 class BigEgg;
 class FlyingGift;

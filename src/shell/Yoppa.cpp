@@ -14,7 +14,7 @@
 #include "runtime/system/App.h"
 #include "runtime/system/ClassSpace.h"
 #include "runtime/system/ModuleLoader.h"
-#include "shell/GameHost.h"
+#include "root/GameHost.h"
 #include "shell/IrisTransition.h"
 #include "shell/ScreenTable.h"
 #include "shell/Screens.h"

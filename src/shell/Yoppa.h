@@ -6,11 +6,11 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
-#include "shell/GameRoot.h"
-#include "shell/GameState.h"
-#include "shell/HostedModule.h"
-#include "shell/RootStatics.h"
-#include "shell/ScreenTrace.h"
+#include "root/GameRoot.h"
+#include "root/GameState.h"
+#include "root/HostedModule.h"
+#include "root/RootStatics.h"
+#include "root/ScreenTrace.h"
 
 namespace rt {
 class LocalStore;
@@ -34,7 +34,7 @@ class GameHost;
 // The game root: the game module's main clip. It holds the global state, owns the root
 // store, creates and removes every screen, plays the iris transition and runs the level
 // flow from letter to step to reward. Its statics (`S`, `randomRange`, `updateSharedObject`)
-// come from GameStatics (shell/RootStatics.h).
+// come from GameStatics (root/RootStatics.h).
 class Yoppa : public rt::Clip, public HostedModule, public GameStatics, public GameRoot {
     GameStateValue state_ = GameStateValue::intro;
     std::string stateText_ = gameStateName(GameStateValue::intro);

@@ -5,7 +5,7 @@
 
 #include "art/Backgrounds.h"
 #include "character/HostLookup.h"
-#include "rewards/Sparkle.h"
+#include "effects/Sparkle.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Trace.h"
 #include "shell/Yoppa.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/Yoppa.h"
-#include "steps/step1/ObjectClips.h"
+#include "steps/objects/ObjectClips.h"
 #include "steps/step1/Step1Words.h"
 #include "steps/step1/YPStep1.h"
 

@@ -13,7 +13,7 @@
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/step1/ObjectClips.h"
+#include "steps/objects/ObjectClips.h"
 #include "steps/step1/Step1Words.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "runtime/display/Stage.h"
 #include "character/HostLookup.h"
 #include "character/ResultClips.h"
-#include "steps/step1/ObjectClips.h"
+#include "steps/objects/ObjectClips.h"
 #include "steps/step1/Step1Words.h"
 #include "steps/step6/YPStep6.h"
 

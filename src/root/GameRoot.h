@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "shell/GameState.h"
+#include "root/GameState.h"
 
 namespace rt {
 class DisplayObject;

@@ -1,4 +1,4 @@
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 
 #include "progress/GameData.h"
 #include "progress/StarData.h"

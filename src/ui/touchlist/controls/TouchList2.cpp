@@ -1,4 +1,4 @@
-#include "menus/touchlist/controls/TouchList2.h"
+#include "ui/touchlist/controls/TouchList2.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "steps/step1/ObjectClips.h"
+#include "steps/objects/ObjectClips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "character/HostLookup.h"
 #include "character/ResultClips.h"
 #include "runtime/display/Shape.h"
-#include "steps/step1/ObjectArt.h"
+#include "steps/objects/ObjectArt.h"
 #include "steps/step1/Step1Words.h"
 #include "steps/step1/YPStep1.h"
 #include "steps/step6/YPStep6.h"
