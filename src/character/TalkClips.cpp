@@ -1,7 +1,7 @@
 #include "character/TalkClips.h"
 
 #include "character/HostLookup.h"
-#include "steps/framework/LearningStepHost.h"
+#include "character/StepClipHost.h"
 #include "character/Voices.h"
 #include "root/RootStatics.h"
 

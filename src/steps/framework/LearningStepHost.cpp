@@ -58,7 +58,7 @@ T* addOnTop(rt::Container& step, const rt::Ref<T>& clip) {
 
 LearningStepHost::LearningStepHost(rt::Container& view, const character::HostRow& row,
                                    const character::StepHostRule& rule)
-    : PimmiHost(view, row), rule_(&rule) {}
+    : StepClipHost(view, row, rule) {}
 
 bool LearningStepHost::isLeaving() const {
     const auto* panelHost = dynamic_cast<const PannelHost*>(&hostView());
