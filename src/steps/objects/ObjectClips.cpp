@@ -11,7 +11,7 @@
 #include "character/ResultClips.h"
 #include "runtime/display/Shape.h"
 #include "steps/objects/ObjectArt.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/Step1Words.h"
 #include "steps/step1/YPStep1.h"
 #include "steps/step6/YPStep6.h"
 

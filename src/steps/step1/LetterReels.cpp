@@ -7,7 +7,7 @@
 
 #include "root/RootStatics.h"
 #include "steps/objects/ObjectClips.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/Step1Words.h"
 #include "steps/step1/YPStep1.h"
 
 namespace step1 {

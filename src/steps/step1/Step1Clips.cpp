@@ -11,7 +11,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "root/RootStatics.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/Step1Words.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/objects/ObjectClips.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/Step1Words.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "character/HostLookup.h"
 #include "character/ResultClips.h"
 #include "steps/objects/ObjectClips.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/Step1Words.h"
 #include "steps/step6/YPStep6.h"
 
 using step1::ClipRow;

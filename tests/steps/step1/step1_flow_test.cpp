@@ -5,7 +5,7 @@
 #include "Step1Fixture.h"
 #include "steps/framework/LearningStepHost.h"
 #include "steps/objects/ObjectClips.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/Step1Words.h"
 
 class Step1Flow : public Step1Test {
 protected:
