@@ -342,6 +342,12 @@ void YPStep1::endShake() {
     }
 }
 
+void YPStep1::objectTimeUp() {
+    if (objectsArray.empty()) nowCanChange = true;
+    canPick = true;
+    canSwipe = true;
+}
+
 void YPStep1::afterObjAnimation() {
     if (objectsArray.empty()) {
         nowCanChange = true;

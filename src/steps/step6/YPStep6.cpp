@@ -361,3 +361,17 @@ void YPStep6::removeAllTween() {
     if (myScaleTween) myScaleTween->stop();
     myScaleTween = nullptr;
 }
+
+int* YPStep6::objectCounter(step1::Counter which) {
+    using step1::Counter;
+    switch (which) {
+        case Counter::A: return &loopCntA;
+        case Counter::H: return &loopCntH;
+        case Counter::H1: return &loopCntH1;
+        case Counter::H2: return &loopCntH2;
+        case Counter::L1: return &loopCntL1;
+        case Counter::L2: return &loopCntL2;
+        case Counter::None: return nullptr;
+    }
+    return nullptr;
+}

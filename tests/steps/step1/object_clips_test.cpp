@@ -185,6 +185,31 @@ TEST_F(ObjectClips, DogAndDrumShareTheirCounterInStep6) {
     s->dispose();
 }
 
+TEST_F(ObjectClips, ClipsWithoutAStep6CounterEachCountTheirOwnPasses) {
+    // A step-6 side with no counter of the step's: each clip keeps its own count, in every
+    // step and every run.
+    static constexpr ClipRow kRow{.className = "counterless", .word = "dog", .end = End::Limit, .passEnd = 6,
+                                  .limit6 = 3, .step6 = true};
+    for (int run = 0; run < 2; ++run) {
+        auto s = rt::make<YPStep6>();
+        ctx->stage().addChild(s);
+        rt::Ref<rt::Clip> clips[2];
+        for (auto& clip : clips) {
+            auto shadow = rt::make<rt::Clip>(1);
+            shadow->stop();
+            s->addChild(shadow);
+            clip = rt::make<step1::ObjectClip>(kRow, ResultClip::kPictureSize);
+            shadow->addChild(clip);
+        }
+        for (auto& clip : clips) {
+            const Run r = play(*clip, nullptr);
+            EXPECT_EQ(r.replays, kRow.limit6 - 1) << "run " << run;
+            EXPECT_EQ(r.finalFrame, 1);
+        }
+        s->dispose();
+    }
+}
+
 TEST_F(ObjectClips, OutsideAHostAClipIsSilentAndHaltsAtItsFirstStop) {
     auto clip = step1::makeObjectClipOfClass("rocket_1_1931");
     auto holder = rt::make<rt::Container>();
