@@ -13,7 +13,7 @@ class AgePopup;
 class LetterTile;
 class ScreenAlpha;
 class SelectionPage;
-class Yoppa;
+class GameRoot;
 
 // The letter selection: seven pages of letter tiles, turned by swipes or the two arrows,
 // the first-run age question over a dim layer, the star replay of the letter just played,
@@ -103,7 +103,7 @@ private:
     int currentPage() const;
     // The one root lookup; behind the iris the root holds this screen before it is on show,
     // so the stage is searched for the root whose field it is.
-    Yoppa* root() const;
+    GameRoot* root() const;
 
     rt::Subscription frameSub_, swipeSub_;
 };
