@@ -6,8 +6,8 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/events/Event.h"
-#include "shell/ScreenTrace.h"
-#include "shell/RootStatics.h"
+#include "root/ScreenTrace.h"
+#include "root/RootStatics.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/YPStep.h"
 
