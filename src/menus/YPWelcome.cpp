@@ -21,8 +21,6 @@ using SC = YPSoundController;
 
 namespace {
 
-void playSound(int id) { sounds::play(id); }
-
 // The side controls: their rows in the right-hand column and how long each takes to slide in.
 struct SideControl {
     std::string_view name;
@@ -72,22 +70,22 @@ YPWelcome::YPWelcome() : Screen("welcome") {
     on("BtnPlay", [this] {
         if (Yoppa* r = Yoppa::of(this)) {
             r->createSelection();
-            playSound(SC::SOUND_SELECTION);
-            playSound(SC::SOUND_STEP1VERYFIRSTSOUND);
+            sounds::play(SC::SOUND_SELECTION);
+            sounds::play(SC::SOUND_STEP1VERYFIRSTSOUND);
         }
     });
     on("BtnInstruction", [this] {
         if (Yoppa* r = Yoppa::of(this)) {
             Yoppa::S.canClk = false;
             r->createInstruction();
-            playSound(SC::SOUND_SELECTION);
+            sounds::play(SC::SOUND_SELECTION);
         }
     });
     on("BtnParents", [this] {
         if (Yoppa* r = Yoppa::of(this)) {
             Yoppa::S.canClk = false;
             r->createParentPopup();
-            playSound(SC::SOUND_SELECTION);
+            sounds::play(SC::SOUND_SELECTION);
         }
     });
 }
@@ -152,7 +150,7 @@ void YPWelcome::onEnter() {
 }
 
 void YPWelcome::playVeryFirstAnim() {
-    playSound(SC::SOUND_APPEAR2);
+    sounds::play(SC::SOUND_APPEAR2);
     for (const SideControl& c : kSideControls) {
         rt::Ref<rt::DisplayObject> control(getChildByName(c.name));
         if (!control) continue;
@@ -169,7 +167,7 @@ void YPWelcome::playVeryFirstAnim() {
 }
 
 void YPWelcome::onSlideEnd() {
-    playSound(SC::SOUND_APPEAR1);
+    sounds::play(SC::SOUND_APPEAR1);
     rt::Ref<rt::DisplayObject> play(getChildByName("BtnPlay"));
     if (!play) return;
     rt::make<rt::Tween>(play, rt::TweenProp::ScaleX, rt::ease::Elastic::easeOut, 0, 1, 0.5);

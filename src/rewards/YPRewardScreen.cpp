@@ -2,13 +2,13 @@
 
 #include "art/Backgrounds.h"
 #include "art/Shapes.h"
-#include "character/HostLookup.h"
 #include "progress/GameData.h"
 #include "rewards/GiftTable.h"
 #include "rewards/RewardClips.h"
 #include "runtime/core/Context.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/display/Stage.h"
+#include "sound/Sounds.h"
 #include "steps/framework/Pannel.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundIds.h"
@@ -232,7 +232,7 @@ void YPRewardScreen::onEnter() {
     }
 
     if (egg && egg->egg2->currentFrame() == eggecrckdino_1372::kOpenFrame) {
-        character::stopAllSoundEffects();
+        sounds::stopAllEffects();
         startGrab();
         effects->x = egg->x;
         effects->y = egg->y;
@@ -242,12 +242,12 @@ void YPRewardScreen::onEnter() {
     if (flyingGift && flyingGift->currentFrame() == 4) {
         auto* inner = dynamic_cast<rt::Clip*>(flyingGift->getChildByName("flyingGift2"));
         if (inner && inner->currentFrame() == FlyingGift::kUnwrapFrame) {
-            character::stopAllSoundEffects();
+            sounds::stopAllEffects();
             startGrab();
             flyingGift->gotoAndStop(5);
             flyingGift->giftMC->gotoAndStop(giftLabel());
             // Frame 5 drops the inner clip before its own frame-10 chime: the win chimes here.
-            character::playSound(SC::SOUND_GETGIFT);
+            sounds::play(SC::SOUND_GETGIFT);
         }
     }
     if (currentBaby == "pimmiGrabGifts") {
@@ -279,7 +279,7 @@ void YPRewardScreen::onTweenFinishA() {
             egg->y = kEggAt.y;
             addChild(egg);
             egg->egg2->giftMC->gotoAndStop(giftLabel());
-            character::playSound(SC::SOUND_APPEARSOUND);
+            sounds::play(SC::SOUND_APPEARSOUND);
             scaleTweens_[0] = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(egg), TweenProp::ScaleX,
                                                   rt::ease::Elastic::easeOut, 0, 1, 1);
             tween(*egg, TweenProp::ScaleY, rt::ease::Elastic::easeOut, 0, 1, 1);
@@ -321,7 +321,7 @@ void YPRewardScreen::onTweenFinishA() {
             if (pannel && pannel->parent() == this) raiseToTop(pannel.get());
             giftCard->giftMC->gotoAndStop(giftLabel());
             showPrompt("pimmiScratch");
-            character::playSound(SC::SOUND_APPEARSOUND);
+            sounds::play(SC::SOUND_APPEARSOUND);
             tween(*giftCard, TweenProp::X, rt::ease::Strong::easeOut, kCardFromX, kCardToX, 0.8);
             currentMC = rt::Ref<rt::Clip>(giftCard);
             break;
@@ -435,7 +435,7 @@ void YPRewardScreen::presentationTap(const std::string& name) {
         case 1:
             if (name != "egg2" || !egg) return;
             ++eggClickCntr;
-            character::playSound(SC::SOUND_EGGBREAK);
+            sounds::play(SC::SOUND_EGGBREAK);
             if (eggClickCntr < kEggTaps) {
                 egg->egg2->gotoAndStop(egg->egg2->currentFrame() + 4);
                 if (eggClickCntr == 1) canShake = false;
@@ -456,7 +456,7 @@ void YPRewardScreen::presentationTap(const std::string& name) {
             if (auto* gift = inner ? dynamic_cast<rt::Clip*>(inner->findPath(path)) : nullptr)
                 gift->gotoAndStop(giftLabel());
             if (frame == 3) {
-                character::stopSound(SC::SOUND_FLAP);
+                sounds::stop(SC::SOUND_FLAP);
                 won();
             }
             return;
@@ -466,8 +466,8 @@ void YPRewardScreen::presentationTap(const std::string& name) {
             canShake = false;
             balloon->nextFrame();
             balloon->blast->gotoAndPlay(2);
-            character::stopAllSoundEffects();
-            character::playSound(SC::SOUND_BALLOONSOUND);
+            sounds::stopAllEffects();
+            sounds::play(SC::SOUND_BALLOONSOUND);
             startGrab();
             balloon->giftMC->gotoAndStop(giftLabel());
             won();
@@ -484,8 +484,8 @@ void YPRewardScreen::presentationTap(const std::string& name) {
             effects->y = kEffectsAtThrow.y;
             raiseToTop(effects.get());
             effects->gotoAndPlay(2);
-            character::stopAllSoundEffects();
-            character::playSound(SC::SOUND_GETGIFT);
+            sounds::stopAllEffects();
+            sounds::play(SC::SOUND_GETGIFT);
             startGrab();
             won();
             return;
@@ -507,14 +507,14 @@ void YPRewardScreen::handleMove() {
     rt::Clip* layer = giftCard->scratchMC;
     layer->nextFrame();
     scratchCntr = 0;
-    character::playSound(SC::SOUND_SCRATCH2);
+    sounds::play(SC::SOUND_SCRATCH2);
     if (layer->currentFrame() < GiftCard::kWonFrame) return;
     layer->gotoAndStop("end");
     giftCard->backCover->nextFrame();
     layer->mouseEnabled = false;
     canScratch = false;
-    character::stopAllSoundEffects();
-    character::playSound(SC::SOUND_GETGIFT);
+    sounds::stopAllEffects();
+    sounds::play(SC::SOUND_GETGIFT);
     startGrab();
     won();
 }
@@ -560,7 +560,7 @@ void YPRewardScreen::showGiftsInZoom() {
     zoomed = true;
     rt::Clip* object = rndm == 1 && egg ? egg->egg2 : presented();
     if (object) object->gotoAndPlay("zoomAnim");
-    character::playSound(SC::SOUND_GIFTZOOM);
+    sounds::play(SC::SOUND_GIFTZOOM);
     if (respectiveGift < 0) return;
     Yoppa::S.ACHIEVED[static_cast<std::size_t>(respectiveGift)] = true;
     Yoppa::updateSharedObject();

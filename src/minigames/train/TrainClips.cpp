@@ -7,7 +7,7 @@
 #include "runtime/display/Shape.h"
 #include "minigames/YPMiniStep_Train.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace train {
 
@@ -67,7 +67,7 @@ mc_effect_glow_Starmaincopy_478::mc_effect_glow_Starmaincopy_478() : rt::Clip(kF
         stars_[i] = addChild(i == 0 ? art::star(kRays[i].radius) :
                                       art::sparkle(kRays[i].radius, kRays[i].white ? art::palette::white : art::palette::gold));
     addFrameScript(1, [this] { stop(); });
-    addFrameScript(kSparkFrame, [] { stepSound::play(SoundIds::SOUND_SPARK); });
+    addFrameScript(kSparkFrame, [] { sounds::play(SoundIds::SOUND_SPARK); });
     addFrameScript(kFrames, [this] {
         gotoAndStop(1);
         if (auto* screen = dynamic_cast<YPMiniStep_Train*>(parent())) screen->effectsDone();
