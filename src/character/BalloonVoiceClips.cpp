@@ -2,7 +2,7 @@
 
 #include "character/QuestionVoices.h"
 #include "character/TalkClips.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "sound/Sounds.h"
 

@@ -1,7 +1,7 @@
 #include "character/DotVoiceClips.h"
 
 #include "character/TalkClips.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "sound/Sounds.h"
 

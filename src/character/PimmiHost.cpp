@@ -4,7 +4,7 @@
 
 #include "character/CharacterClips.h"
 #include "runtime/core/Log.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "sound/Sounds.h"
 

@@ -2,7 +2,7 @@
 
 #include "character/TalkClips.h"
 #include "character/Voices.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "sound/Sounds.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "character/TalkClips.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "sound/Sounds.h"
 

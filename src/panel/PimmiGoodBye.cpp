@@ -1,4 +1,4 @@
-#include "steps/framework/PimmiGoodBye.h"
+#include "panel/PimmiGoodBye.h"
 
 #include "art/Character.h"
 #include "sound/SoundIds.h"

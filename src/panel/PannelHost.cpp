@@ -1,12 +1,12 @@
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 
 #include "character/CharacterHolder.h"
-#include "shell/GameRoot.h"
-#include "shell/RootStatics.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/MainPannel.h"
-#include "steps/framework/Pannel.h"
-#include "steps/framework/PimmiGoodBye.h"
+#include "panel/MainPannel.h"
+#include "panel/Pannel.h"
+#include "panel/PimmiGoodBye.h"
 #include "sound/Sounds.h"
 
 PannelHost::PannelHost(rt::Container& self, Kind kind) : self_(self), kind_(kind) {}

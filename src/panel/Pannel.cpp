@@ -1,4 +1,4 @@
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "art/Paint.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 #include "sound/Sounds.h"
 
 namespace {
