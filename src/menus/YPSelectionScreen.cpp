@@ -209,7 +209,7 @@ void YPSelectionScreen::showAgeGroup() {
     screenAlpha->init();
     addChild(screenAlpha);
     agePopup = rt::make<AgePopup>();
-    traceScreenMade(*agePopup);
+    traceScreenMade(AgePopup::kTracedName);
     agePopup->x = 400;
     agePopup->y = 240;
     addChild(agePopup);
@@ -228,7 +228,7 @@ void YPSelectionScreen::showAgeGroup() {
 void YPSelectionScreen::onTweenFinishAAA() { canClick = true; }
 
 void YPSelectionScreen::onDispose() {
-    if (agePopup) traceScreenRemoved(*agePopup);
+    if (agePopup) traceScreenRemoved(AgePopup::kTracedName);
     agePopup = nullptr;
     Screen::onDispose();
 }
@@ -236,7 +236,7 @@ void YPSelectionScreen::onDispose() {
 void YPSelectionScreen::answerAge(const std::string& button) {
     canCntr2 = false;
     if (agePopup) {
-        traceScreenRemoved(*agePopup);
+        traceScreenRemoved(AgePopup::kTracedName);
         agePopup->dispose();
     }
     if (screenAlpha) screenAlpha->dispose();

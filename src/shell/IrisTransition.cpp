@@ -75,7 +75,7 @@ void Yoppa::playTransition(int code) {
     const unsigned iris = screens::irisOf(code);
     for (const screens::ScreenRow& row : screens::screenTable()) {
         if (!(row.irisTakesOff & iris)) continue;
-        if (rt::Ref<rt::DisplayObject> screen = row.release(*this)) endScreen(std::move(screen));
+        if (rt::Ref<rt::DisplayObject> screen = row.release(*this)) endScreen(std::move(screen), row.name);
     }
 
     bmpHolder = rt::make<rt::Bitmap>(bmpData2);

@@ -17,6 +17,7 @@
 #include "shell/GameHost.h"
 #include "shell/IrisTransition.h"
 #include "shell/ScreenTable.h"
+#include "shell/ScreenTrace.h"
 #include "shell/Screens.h"
 #include "shell/Skip.h"
 #include "sound/Sounds.h"
@@ -67,8 +68,19 @@ void Yoppa::setGameState(GameStateValue state) {
     rt::Trace::event("root", "GameState " + stateText_);
 }
 
-void Yoppa::endScreen(rt::Ref<rt::DisplayObject> screen) {
-    traceScreenRemoved(*screen);
+void Yoppa::makeScreenIn(const void* field) {
+    const screens::ScreenRow& row = screens::rowOf(*this, field);
+    row.make(*this);
+    traceScreenMade(row.name);
+}
+
+void Yoppa::takeOffFrom(const void* field) {
+    const screens::ScreenRow& row = screens::rowOf(*this, field);
+    endScreen(row.release(*this), row.name);
+}
+
+void Yoppa::endScreen(rt::Ref<rt::DisplayObject> screen, std::string_view tracedName) {
+    traceScreenRemoved(tracedName);
     screen->dispose();
 }
 
@@ -247,14 +259,17 @@ void Yoppa::handleActive() {
     rt::ctx().app().setKeepAwake(true);
     unpauseGame();
     S.gameActive = true;
-    if (gameState() == GameStateValue::inst || gameState() == GameStateValue::parents) {
-        sounds::setMusicVolume(S.musicOff ? 0 : static_cast<int>(S.Sn));
-        if (!S.soundOff) sounds::setEffectsVolume(80);
-        return;
+    const screens::StateRow& row = screens::stateRow(gameState());
+    switch (row.music) {
+        case screens::Music::Faded: sounds::setMusicVolume(S.musicOff ? 0 : static_cast<int>(S.Sn)); break;
+        case screens::Music::Off:
+            if (!S.musicOff) sounds::setMusicVolume(0);
+            break;
+        case screens::Music::Normal:
+            if (!S.musicOff) sounds::setMusicVolume(50);
+            break;
     }
-    if (!S.musicOff) sounds::setMusicVolume(gameState() == GameStateValue::resetPopup ? 0 : 50);
-    if (gameState() == GameStateValue::achievements) return;
-    if (!S.soundOff) sounds::setEffectsVolume(80);
+    if (row.effectsOnActivation && !S.soundOff) sounds::setEffectsVolume(80);
 }
 
 void Yoppa::unpauseGame() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/core/Ref.h"
 #include "runtime/display/Bitmap.h"
@@ -10,7 +11,6 @@
 #include "shell/GameState.h"
 #include "shell/HostedModule.h"
 #include "shell/RootStatics.h"
-#include "shell/ScreenTrace.h"
 
 namespace rt {
 class LocalStore;
@@ -175,23 +175,21 @@ private:
     // The sound controller goes, and the static no longer names it.
     void releaseController();
     GameHost* host() const;
-    // Makes a screen into its field. (Instantiated where the screen classes are complete.)
+    // Makes a screen into its field, as the field's row in the screen table says, and
+    // traces it.
     template <class T>
-    static T& makeScreen(rt::Ref<T>& field) {
-        field = rt::make<T>();
-        traceScreenMade(*field);
-        return *field;
+    void makeScreen(rt::Ref<T>& field) {
+        makeScreenIn(&field);
     }
     // Takes a screen off the root and clears its field; the screen ends for good, so
     // nothing of it runs again.
     template <class T>
-    static void takeOff(rt::Ref<T>& field) {
-        if (!field) return;
-        rt::Ref<rt::DisplayObject> screen = std::move(field);
-        field = nullptr;
-        endScreen(std::move(screen));
+    void takeOff(rt::Ref<T>& field) {
+        if (field) takeOffFrom(&field);
     }
-    static void endScreen(rt::Ref<rt::DisplayObject> screen);
+    void makeScreenIn(const void* field);
+    void takeOffFrom(const void* field);
+    static void endScreen(rt::Ref<rt::DisplayObject> screen, std::string_view tracedName);
 
     std::unique_ptr<YPSoundController> controller_;
     rt::Subscription enterSub_, skipSub_, activeSub_, deactiveSub_;

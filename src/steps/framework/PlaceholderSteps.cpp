@@ -108,3 +108,7 @@ rt::Ref<YPStep> makePlaceholderStep(int level) {
     if (miniGameProfile(level)) return rt::make<PlaceholderMiniGame>(level);
     return nullptr;
 }
+
+const char* placeholderTracedName(int level) {
+    return level >= 1 && level <= 10 ? "PlaceholderStep" : "PlaceholderMiniGame";
+}

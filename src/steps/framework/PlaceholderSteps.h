@@ -8,3 +8,5 @@ class YPStep;
 // ("btnDone") that starts the step's celebration, whose end runs the end-of-step flow;
 // for a mini-game, its name and picture. Both carry the corner button, the panel and Pimmi with her good-bye.
 rt::Ref<YPStep> makePlaceholderStep(int level);
+// The stand-in's name in the trace's screen lines.
+const char* placeholderTracedName(int level);

@@ -38,10 +38,14 @@ void YPContainer::init() {
     }
     const LevelRegistry::Factory factory = LevelRegistry::get(row->level);
     rt::Ref<YPStep> step = factory ? factory() : nullptr;
-    if (!step) step = makePlaceholderStep(row->level);
+    stepName_ = row->className;
+    if (!step) {
+        step = makePlaceholderStep(row->level);
+        stepName_ = placeholderTracedName(row->level);
+    }
     if (row->secondFrame) step->gotoAndStop(2);
     step_ = step;
-    traceScreenMade(*step);
+    traceScreenMade(stepName_);
     addChild(step);
     step->init();
     addListeners();
@@ -84,7 +88,7 @@ void YPContainer::removeListeners() {
     step_ = nullptr;
     // Their listeners, tweens, timers and intervals end with them.
     for (auto& child : removed) child->dispose();
-    traceScreenRemoved(*step);
+    traceScreenRemoved(stepName_);
     step->dispose();
 }
 

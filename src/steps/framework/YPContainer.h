@@ -39,4 +39,6 @@ public:
 
 private:
     rt::Ref<YPStep> step_;
+    // The step's name in the trace: its level row's class name.
+    const char* stepName_ = "";
 };
