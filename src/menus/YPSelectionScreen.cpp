@@ -107,10 +107,9 @@ void YPSelectionScreen::init() {
     RootStatics& S = Yoppa::S;
     showProperAnim();
 
-    rt::WeakRef<YPSelectionScreen> self(this);
     if (!frameSub_.active())
-        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-            if (auto* s = self.get()) s->onEnter();
+        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
+            onEnter();
         }, {.owner = this});
     listen();
     listenToSwipes();
@@ -142,10 +141,8 @@ void YPSelectionScreen::init() {
 
 void YPSelectionScreen::listenToSwipes() {
     if (swipeSub_.active()) return;
-    rt::WeakRef<YPSelectionScreen> self(this);
-    swipeSub_ = rt::ctx().stage().addEventListener(rt::SwipeEvent::SWIPE, [self](rt::Event& e) {
-        auto* s = self.get();
-        if (auto* swipe = dynamic_cast<rt::SwipeEvent*>(&e); s && swipe) s->onSwipe(swipe->offsetX);
+    swipeSub_ = rt::ctx().stage().addEventListener(rt::SwipeEvent::SWIPE, [this](rt::Event& e) {
+        if (auto* swipe = dynamic_cast<rt::SwipeEvent*>(&e)) onSwipe(swipe->offsetX);
     }, {.owner = this});
 }
 
@@ -185,9 +182,8 @@ void YPSelectionScreen::playFirstAni(SelectionPage* page) {
         tween(prev, TweenProp::Alpha, rt::ease::Regular::easeOut, 0, 1, 0.5);
         tween(prev, TweenProp::X, rt::ease::Strong::easeOut, prev->x, kPrevX, 0.7);
         auto slideIn = tween(next, TweenProp::X, rt::ease::Strong::easeOut, next->x, kNextX, 0.7);
-        rt::WeakRef<YPSelectionScreen> self(this);
-        slideIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-            if (auto* s = self.get()) s->onTweenFinishA();
+        slideIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+            onTweenFinishA();
         }, {.owner = this});
     }
     playSound(SC::SOUND_SELECTIONSCREENVERYFIRST);
@@ -219,9 +215,8 @@ void YPSelectionScreen::showAgeGroup() {
 
     tween(agePopup.get(), TweenProp::ScaleX, rt::ease::Strong::easeOut, 0, 1, 0.5);
     auto scaleIn = tween(agePopup.get(), TweenProp::ScaleY, rt::ease::Strong::easeOut, 0, 1, 0.5);
-    rt::WeakRef<YPSelectionScreen> self(this);
-    scaleIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-        if (auto* s = self.get()) s->onTweenFinishAAA();
+    scaleIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+        onTweenFinishAAA();
     }, {.owner = this});
 }
 
@@ -307,9 +302,8 @@ void YPSelectionScreen::slide(int direction) {
     // The corner button and an open panel stay above the pages.
     raisePannel();
 
-    rt::WeakRef<YPSelectionScreen> self(this);
-    fadeIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [self, direction](rt::Event&) {
-        if (auto* s = self.get()) s->onSlideEnd(direction);
+    fadeIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this, direction](rt::Event&) {
+        onSlideEnd(direction);
     }, {.owner = this});
 }
 

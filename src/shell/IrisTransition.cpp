@@ -36,9 +36,8 @@ void YPMyTransitionManager::init(const rt::Ref<rt::BitmapData>& picture, int cod
 
 void YPMyTransitionManager::run() {
     Yoppa::S.transitionIsPlaying = true;
-    rt::WeakRef<YPMyTransitionManager> self(this);
-    frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        if (auto* m = self.get()) m->onFrame();
+    frameSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
+        onFrame();
     }, {.owner = this});
 }
 

@@ -43,9 +43,8 @@ Yoppa::Yoppa() : rt::Clip(1) {
     URLHandler::setPortal("GP");
 
     stop();
-    rt::WeakRef<Yoppa> self(this);
-    enterSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        if (Yoppa* y = self.get()) y->onEnter();
+    enterSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
+        onEnter();
     }, {.owner = this});
 
     initSharedObject();
@@ -122,12 +121,11 @@ void Yoppa::Main() {
     controller_ = std::make_unique<YPSoundController>();
     S.soundController = controller_.get();
     rt::App& app = rt::ctx().app();
-    rt::WeakRef<Yoppa> self(this);
-    activeSub_ = app.addEventListener(rt::events::ACTIVATE, [self](rt::Event&) {
-        if (Yoppa* y = self.get()) y->handleActive();
+    activeSub_ = app.addEventListener(rt::events::ACTIVATE, [this](rt::Event&) {
+        handleActive();
     }, {.owner = this});
-    deactiveSub_ = app.addEventListener(rt::events::DEACTIVATE, [self](rt::Event&) {
-        if (Yoppa* y = self.get()) y->handleDeactive();
+    deactiveSub_ = app.addEventListener(rt::events::DEACTIVATE, [this](rt::Event&) {
+        handleDeactive();
     }, {.owner = this});
     initialise();
 }
@@ -191,10 +189,8 @@ void Yoppa::onComplete(rt::Ref<rt::DisplayObject> main) {
     skipBtn->x = 765.5;
     skipBtn->y = 26.55;
     stage.addChild(skipBtn);
-    rt::WeakRef<Yoppa> self(this);
-    skipSub_ = stage.addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-        Yoppa* y = self.get();
-        if (y && e.targetName() == "skipBtn") y->unloadIntro();
+    skipSub_ = stage.addEventListener(rt::PointerEvent::CLICK, [this](rt::Event& e) {
+        if (e.targetName() == "skipBtn") unloadIntro();
     }, {.owner = this});
 }
 
