@@ -43,23 +43,14 @@ struct FieldRow {
 };
 
 template <auto Field>
-constexpr FieldRow row(const char* name, unsigned takesOff, unsigned brings = kIrisNone) {
+constexpr FieldRow row(const char* name, unsigned takesOff, unsigned brings) {
     return {{name, make<Field>, get<Field>, release<Field>, takesOff, brings}, field<Field>};
 }
 
-// In the order a transition takes them off.
 constexpr FieldRow kScreens[] = {
-    row<&Yoppa::welcome>("YPWelcome", kToSelection | kToReward | kToWater | kToLevel),
-    row<&Yoppa::selection>("YPSelectionScreen", kToWater | kToLevel, kToSelection),
-    row<&Yoppa::container>("YPContainer", kToReward | kToWater, kToLevel),
-    row<&Yoppa::rewardScreen>("YPRewardScreen", kToSelection | kToWater | kToLevel, kToReward),
-    row<&Yoppa::achievements>("GiftShowcase", kToSelection | kToWater | kToLevel),
-    row<&Yoppa::activityScreen>("ActivityScreen", kToSelection),
-    row<&Yoppa::waterScreen>("WaterScreen", kToSelection, kToWater),
-    row<&Yoppa::instructions>("YPInstructions", kIrisNone),
-    row<&Yoppa::parentPopup>("YPParentPopup", kIrisNone),
-    row<&Yoppa::parents>("YPParentScreen", kIrisNone),
-    row<&Yoppa::gameResetInfo>("GameResetInfo", kIrisNone),
+#define LF_SCREEN_ROW(Class, field, name, takesOff, brings) row<&Yoppa::field>(name, takesOff, brings),
+    LF_ROOT_SCREENS(LF_SCREEN_ROW)
+#undef LF_SCREEN_ROW
 };
 
 constexpr auto kScreenRows = [] {

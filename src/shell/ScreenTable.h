@@ -7,10 +7,9 @@
 
 class Yoppa;
 
-// The root's screens and states as data: one row per screen (its traced name, its field on
-// the root, how it is made and its part in the iris) and one row per state (what the back key
-// and activation do in it). A new screen adds its field on the root, a row here and, when it
-// has a state of its own, that state's row.
+// The root's screens and states as data: one row per screen, made from the screen list
+// (shell/ScreenList.h: its traced name, its field on the root, its factory and its part in
+// the iris), and one row per state (what the back key and activation do in it).
 namespace screens {
 
 // The codes the root plays its iris transitions with.

@@ -11,22 +11,15 @@
 #include "shell/GameState.h"
 #include "shell/HostedModule.h"
 #include "shell/RootStatics.h"
+#include "shell/ScreenList.h"
 
 namespace rt {
 class LocalStore;
 }
 class YPSoundController;
-class YPWelcome;
-class YPSelectionScreen;
-class YPInstructions;
-class YPParentPopup;
-class YPParentScreen;
-class GameResetInfo;
-class YPRewardScreen;
-class GiftShowcase;
-class ActivityScreen;
-class WaterScreen;
-class YPContainer;
+#define LF_DECLARE_SCREEN(Class, field, ...) class Class;
+LF_ROOT_SCREENS(LF_DECLARE_SCREEN)
+#undef LF_DECLARE_SCREEN
 class YPMyTransitionManager;
 class Circle;
 class GameHost;
@@ -134,17 +127,10 @@ public:
     // Instance state.
     bool onSelection = false;
     bool goingToClose = false;
-    rt::Ref<YPWelcome> welcome;
-    rt::Ref<YPSelectionScreen> selection;
-    rt::Ref<YPInstructions> instructions;
-    rt::Ref<YPParentPopup> parentPopup;
-    rt::Ref<YPParentScreen> parents;
-    rt::Ref<GameResetInfo> gameResetInfo;
-    rt::Ref<YPRewardScreen> rewardScreen;
-    rt::Ref<GiftShowcase> achievements;
-    rt::Ref<ActivityScreen> activityScreen;
-    rt::Ref<WaterScreen> waterScreen;
-    rt::Ref<YPContainer> container;
+    // The screens' fields (welcome, selection, container, rewardScreen, ...: shell/ScreenList.h).
+#define LF_SCREEN_FIELD(Class, field, ...) rt::Ref<Class> field;
+    LF_ROOT_SCREENS(LF_SCREEN_FIELD)
+#undef LF_SCREEN_FIELD
     rt::Ref<rt::BitmapData> bmpData1, bmpData2;
     rt::Ref<rt::Bitmap> bmpHolder;
     rt::Ref<Circle> circle;
