@@ -15,12 +15,8 @@ rt::DisplayObject* get(const Yoppa& root) {
     return (root.*Field).get();
 }
 
-template <class T>
-T screenOf(const rt::Ref<T>&);
-
-template <auto Field>
+template <class T, auto Field>
 rt::DisplayObject& make(Yoppa& root) {
-    using T = decltype(screenOf(root.*Field));
     root.*Field = rt::make<T>();
     return *(root.*Field);
 }
@@ -42,13 +38,13 @@ struct FieldRow {
     const void* (*field)(const Yoppa&);
 };
 
-template <auto Field>
+template <class T, auto Field>
 constexpr FieldRow row(const char* name, unsigned takesOff, unsigned brings) {
-    return {{name, make<Field>, get<Field>, release<Field>, takesOff, brings}, field<Field>};
+    return {{name, make<T, Field>, get<Field>, release<Field>, takesOff, brings}, field<Field>};
 }
 
 constexpr FieldRow kScreens[] = {
-#define LF_SCREEN_ROW(Class, field, name, takesOff, brings) row<&Yoppa::field>(name, takesOff, brings),
+#define LF_SCREEN_ROW(Class, field, name, takesOff, brings) row<Class, &Yoppa::field>(name, takesOff, brings),
     LF_ROOT_SCREENS(LF_SCREEN_ROW)
 #undef LF_SCREEN_ROW
 };
