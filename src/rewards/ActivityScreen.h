@@ -8,8 +8,8 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
-#include "shell/Screen.h"
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
+#include "ui/Screen.h"
 
 class MobileReward;
 namespace toys {

@@ -7,7 +7,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 class GiftClip;
 class Sparkle;

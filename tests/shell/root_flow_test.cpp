@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/system/App.h"
-#include "shell/GameHost.h"
+#include "root/GameHost.h"
 #include "shell/IrisTransition.h"
 #include "shell/ScreenTable.h"
 #include "shell/placeholder_fixture.h"

@@ -19,8 +19,8 @@
 // art kit's parts in 800 x 480 layout coordinates, and the one way a screen takes taps:
 // `on(name, action)` binds a click (or a press) on the child of that instance name, and
 // `listen()`/`unlisten()` start and end the handling; `listen(type, &T::method)` runs one of
-// the screen's own methods for an event. The root finds a screen's root with
-// `Yoppa::of(this)`; sounds go through `sounds::` (sound/Sounds.h).
+// the screen's own methods for an event. A screen finds its root with `GameRoot::of(this)`
+// (root/GameRoot.h); sounds go through `sounds::` (sound/Sounds.h).
 class Screen : public rt::Clip {
 public:
     using Action = std::function<void()>;
