@@ -34,14 +34,13 @@ MainClass::MainClass(Platform platform)
     arm_ = platform_.processor.value_or(app.processorDescription()) == cfg::kGuardedProcessor;
     if (arm_) guardOrientation();
 
-    rt::WeakRef<MainClass> self(this);
     rt::ListenOptions own;
     own.owner = this;
-    app.addEventListener(rt::events::ACTIVATE, [self](rt::Event&) {
-        if (MainClass* m = self.get()) m->handleActive();
+    app.addEventListener(rt::events::ACTIVATE, [this](rt::Event&) {
+        handleActive();
     }, own);
-    app.addEventListener(rt::events::DEACTIVATE, [self](rt::Event&) {
-        if (MainClass* m = self.get()) m->handleDeactive();
+    app.addEventListener(rt::events::DEACTIVATE, [this](rt::Event&) {
+        handleDeactive();
     }, own);
 
     // The stage is the 800 x 480 layout stretched to the window (width and height
@@ -59,8 +58,8 @@ MainClass::MainClass(Platform platform)
     addChild(gtext_);
     checkOs();
 
-    app.addEventListener(rt::KeyEvent::KEY_DOWN, [self](rt::Event& e) {
-        if (MainClass* m = self.get()) m->onBackPressed(e);
+    app.addEventListener(rt::KeyEvent::KEY_DOWN, [this](rt::Event& e) {
+        onBackPressed(e);
     }, own);
     setState(std::string(cfg::kStateIntro));
 }
@@ -96,14 +95,13 @@ void MainClass::removePreloader() {
 void MainClass::loadModule() {
     ++loadRequests_;
     loader_ = rt::make<ClassLoader>();
-    rt::WeakRef<MainClass> self(this);
     rt::ListenOptions own;
     own.owner = this;
-    loader_->addEventListener(ClassLoader::LOAD_ERROR, [self](rt::Event&) {
-        if (MainClass* m = self.get()) m->loadErrorHandler();
+    loader_->addEventListener(ClassLoader::LOAD_ERROR, [this](rt::Event&) {
+        loadErrorHandler();
     }, own);
-    loader_->addEventListener(ClassLoader::CLASS_LOADED, [self](rt::Event&) {
-        if (MainClass* m = self.get()) m->classLoadedHandler();
+    loader_->addEventListener(ClassLoader::CLASS_LOADED, [this](rt::Event&) {
+        classLoadedHandler();
     }, own);
     rt::Trace::event("launcher", "load " + moduleName_);
     loader_->load(moduleName_);
@@ -226,12 +224,11 @@ void MainClass::handleDeactive() {
 
 void MainClass::guardOrientation() {
     if (orientationSub_.active()) return;
-    rt::WeakRef<MainClass> self(this);
     rt::ListenOptions opts;
     opts.owner = this;
     opts.key = "orientationGuard";
-    orientationSub_ = rt::ctx().app().addEventListener(rt::OrientationEvent::CHANGING, [self](rt::Event& e) {
-        if (MainClass* m = self.get()) m->onOrientationChanging(e);
+    orientationSub_ = rt::ctx().app().addEventListener(rt::OrientationEvent::CHANGING, [this](rt::Event& e) {
+        onOrientationChanging(e);
     }, opts);
 }
 

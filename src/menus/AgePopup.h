@@ -8,6 +8,8 @@
 // origin with three answer buttons; the selection screen acts on their taps.
 class AgePopup : public rt::Clip {
 public:
+    // Its name in the trace's screen lines.
+    static constexpr std::string_view kTracedName = "AgePopup";
     struct Answer {
         std::string_view button;  // instance name
         std::string_view age;     // the age group it chooses

@@ -106,10 +106,9 @@ void YPSelectionScreen::init() {
     RootStatics& S = GameStatics::S;
     showProperAnim();
 
-    rt::WeakRef<YPSelectionScreen> self(this);
     if (!frameSub_.active())
-        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-            if (auto* s = self.get()) s->onEnter();
+        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
+            onEnter();
         }, {.owner = this});
     listen();
     listenToSwipes();
@@ -141,10 +140,8 @@ void YPSelectionScreen::init() {
 
 void YPSelectionScreen::listenToSwipes() {
     if (swipeSub_.active()) return;
-    rt::WeakRef<YPSelectionScreen> self(this);
-    swipeSub_ = rt::ctx().stage().addEventListener(rt::SwipeEvent::SWIPE, [self](rt::Event& e) {
-        auto* s = self.get();
-        if (auto* swipe = dynamic_cast<rt::SwipeEvent*>(&e); s && swipe) s->onSwipe(swipe->offsetX);
+    swipeSub_ = rt::ctx().stage().addEventListener(rt::SwipeEvent::SWIPE, [this](rt::Event& e) {
+        if (auto* swipe = dynamic_cast<rt::SwipeEvent*>(&e)) onSwipe(swipe->offsetX);
     }, {.owner = this});
 }
 
@@ -184,9 +181,8 @@ void YPSelectionScreen::playFirstAni(SelectionPage* page) {
         tween(prev, TweenProp::Alpha, rt::ease::Regular::easeOut, 0, 1, 0.5);
         tween(prev, TweenProp::X, rt::ease::Strong::easeOut, prev->x, kPrevX, 0.7);
         auto slideIn = tween(next, TweenProp::X, rt::ease::Strong::easeOut, next->x, kNextX, 0.7);
-        rt::WeakRef<YPSelectionScreen> self(this);
-        slideIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-            if (auto* s = self.get()) s->onTweenFinishA();
+        slideIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+            onTweenFinishA();
         }, {.owner = this});
     }
     sounds::play(SC::SOUND_SELECTIONSCREENVERYFIRST);
@@ -208,7 +204,7 @@ void YPSelectionScreen::showAgeGroup() {
     screenAlpha->init();
     addChild(screenAlpha);
     agePopup = rt::make<AgePopup>();
-    traceScreenMade(*agePopup);
+    traceScreenMade(AgePopup::kTracedName);
     agePopup->x = 400;
     agePopup->y = 240;
     addChild(agePopup);
@@ -218,16 +214,15 @@ void YPSelectionScreen::showAgeGroup() {
 
     tween(agePopup.get(), TweenProp::ScaleX, rt::ease::Strong::easeOut, 0, 1, 0.5);
     auto scaleIn = tween(agePopup.get(), TweenProp::ScaleY, rt::ease::Strong::easeOut, 0, 1, 0.5);
-    rt::WeakRef<YPSelectionScreen> self(this);
-    scaleIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-        if (auto* s = self.get()) s->onTweenFinishAAA();
+    scaleIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+        onTweenFinishAAA();
     }, {.owner = this});
 }
 
 void YPSelectionScreen::onTweenFinishAAA() { canClick = true; }
 
 void YPSelectionScreen::onDispose() {
-    if (agePopup) traceScreenRemoved(*agePopup);
+    if (agePopup) traceScreenRemoved(AgePopup::kTracedName);
     agePopup = nullptr;
     Screen::onDispose();
 }
@@ -235,7 +230,7 @@ void YPSelectionScreen::onDispose() {
 void YPSelectionScreen::answerAge(const std::string& button) {
     canCntr2 = false;
     if (agePopup) {
-        traceScreenRemoved(*agePopup);
+        traceScreenRemoved(AgePopup::kTracedName);
         agePopup->dispose();
     }
     if (screenAlpha) screenAlpha->dispose();
@@ -306,9 +301,8 @@ void YPSelectionScreen::slide(int direction) {
     // The corner button and an open panel stay above the pages.
     raisePannel();
 
-    rt::WeakRef<YPSelectionScreen> self(this);
-    fadeIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [self, direction](rt::Event&) {
-        if (auto* s = self.get()) s->onSlideEnd(direction);
+    fadeIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this, direction](rt::Event&) {
+        onSlideEnd(direction);
     }, {.owner = this});
 }
 

@@ -161,9 +161,8 @@ void YPWelcome::playVeryFirstAnim() {
         if (c.name == "musicBtn") myScaleTween = slide;
     }
     if (!myScaleTween) return;
-    rt::WeakRef<YPWelcome> self(this);
-    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-        if (YPWelcome* w = self.get()) w->onSlideEnd();
+    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+        onSlideEnd();
     }, {.owner = this});
 }
 
@@ -173,9 +172,8 @@ void YPWelcome::onSlideEnd() {
     if (!play) return;
     rt::make<rt::Tween>(play, rt::TweenProp::ScaleX, rt::ease::Elastic::easeOut, 0, 1, 0.5);
     myScaleTween = rt::make<rt::Tween>(play, rt::TweenProp::ScaleY, rt::ease::Elastic::easeOut, 0, 1, 0.5);
-    rt::WeakRef<YPWelcome> self(this);
-    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-        if (YPWelcome* w = self.get()) w->onPopEnd();
+    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+        onPopEnd();
     }, {.owner = this});
 }
 

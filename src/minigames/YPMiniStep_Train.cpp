@@ -220,15 +220,12 @@ rt::Ref<rt::Tween> YPMiniStep_Train::pulseTween(rt::DisplayObject& target, rt::T
     auto tween = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(&target), prop, rt::ease::Strong::easeOut, from,
                                      from + kPulse, kPulseSeconds);
     if (!peak) return tween;
-    rt::WeakRef<YPMiniStep_Train> self(this);
     rt::Tween* held = tween.get();
-    tween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self, peak, held](rt::Event&) {
-        YPMiniStep_Train* s = self.get();
-        if (!s) return;
+    tween->addEventListener(rt::TweenEvent::MOTION_FINISH, [this, peak, held](rt::Event&) {
         if (held->finish() > held->begin())
-            (s->*peak)();  // out at the peak
-        else if (held == s->t1.get())
-            s->onTweenFinishC();  // back where it started
+            (this->*peak)();  // out at the peak
+        else if (held == t1.get())
+            onTweenFinishC();  // back where it started
     }, {.owner = this});
     return tween;
 }

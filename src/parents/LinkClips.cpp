@@ -29,10 +29,7 @@ rt::Ref<rt::Shape> card(art::Rgb colour, double w, double h) {
 
 template <class F>
 rt::Subscription onTap(rt::Clip* clip, F handler) {
-    rt::WeakRef<rt::Clip> self(clip);
-    return clip->addEventListener(rt::PointerEvent::CLICK, [self, handler](rt::Event&) {
-        if (self.get()) handler();
-    }, {.owner = clip});
+    return clip->addEventListener(rt::PointerEvent::CLICK, [handler](rt::Event&) { handler(); }, {.owner = clip});
 }
 
 void openPage(const std::string& address) {

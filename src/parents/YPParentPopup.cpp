@@ -48,9 +48,8 @@ YPParentPopup::YPParentPopup() : Screen(rt::Point{400, 200}) {
     addRoundButton("closeBtn", art::Icon::Close, 632, 70, art::palette::red, 64);
 
     tapTimer_ = rt::make<rt::Timer>(kTapWindowMs, 0, this);
-    rt::WeakRef<YPParentPopup> self(this);
-    timerSub_ = tapTimer_->addEventListener(rt::TimerEvent::TIMER, [self](rt::Event&) {
-        if (auto* p = self.get()) p->onTapTimer();
+    timerSub_ = tapTimer_->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) {
+        onTapTimer();
     }, {.owner = this});
 
     on("hitMC", [this] { onPopupDown(); }, On::Down);

@@ -407,9 +407,8 @@ void YPParentScreen::onOption(const std::string& name) {
 
 rt::Ref<rt::Tween> YPParentScreen::fadeLock(double from, double to, void (YPParentScreen::*done)()) {
     auto tween = rt::make<rt::Tween>(fadingLock_, rt::TweenProp::Alpha, rt::ease::Strong::easeOut, from, to, kFadeSeconds);
-    rt::WeakRef<YPParentScreen> self(this);
-    tween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self, done](rt::Event&) {
-        if (auto* s = self.get()) (s->*done)();
+    tween->addEventListener(rt::TweenEvent::MOTION_FINISH, [this, done](rt::Event&) {
+        (this->*done)();
     }, {.owner = this});
     return tween;
 }

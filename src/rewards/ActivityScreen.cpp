@@ -74,9 +74,7 @@ int numberOf(std::string_view name, std::string_view stem) {
 
 }  // namespace
 
-ActivityScreen::ActivityScreen() : rt::Clip(1), PannelHost(*this, Kind::Toy), CharacterHolder(*this, 1.0) {
-    name = "activityScreen";
-    stop();
+ActivityScreen::ActivityScreen() : Screen("activityScreen"), PannelHost(*this, Kind::Toy), CharacterHolder(*this, 1.0) {
     addChild(art::background(art::Scene::Meadow));
     auto back = art::roundButton("BtnBack", art::Icon::Back, {.colour = art::palette::orange, .size = 80});
     back->x = kBackX;
@@ -94,16 +92,9 @@ ActivityScreen::ActivityScreen() : rt::Clip(1), PannelHost(*this, Kind::Toy), Ch
     addGoodBye();
     addCorner();
 
-    rt::WeakRef<ActivityScreen> self(this);
-    frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        if (auto* s = self.get()) s->onEnter();
-    }, {.owner = this});
-    downSub_ = addEventListener(rt::PointerEvent::DOWN, [self](rt::Event& e) {
-        if (auto* s = self.get()) s->handleDown(e.targetName());
-    }, {.owner = this});
-    clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-        if (auto* s = self.get()) s->onClk(e.targetName());
-    }, {.owner = this});
+    frameSub_ = listen(rt::events::ENTER_FRAME, &ActivityScreen::onEnter);
+    downSub_ = listen(rt::PointerEvent::DOWN, &ActivityScreen::handleDown);
+    clickSub_ = listen(rt::PointerEvent::CLICK, &ActivityScreen::onClk);
     GameStatics::S.fromActivity = true;
 
     // What the football and the phone show first.
@@ -472,10 +463,7 @@ void ActivityScreen::playRandomRymes() {
 void ActivityScreen::shakeEffect() {
     cx2 = tempX2 = mobile->x;
     cy2 = tempY2 = mobile->y;
-    rt::WeakRef<ActivityScreen> self(this);
-    shakeSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        if (auto* s = self.get()) s->onEnterForShake();
-    }, {.owner = this});
+    shakeSub_ = listen(rt::events::ENTER_FRAME, &ActivityScreen::onEnterForShake);
 }
 
 void ActivityScreen::onEnterForShake() {

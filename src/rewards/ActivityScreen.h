@@ -9,6 +9,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
 #include "panel/PannelHost.h"
+#include "ui/Screen.h"
 
 class MobileReward;
 namespace toys {
@@ -18,7 +19,7 @@ struct SceneRow;
 // The toy scenes screen: the gift last tapped in the showcase plays its toy scene, after
 // which Pimmi rests with the toy and a tap on her plays it again; gifts G, H and W open the
 // alien game, the toy mobile phone and the football instead. Every visit builds a new one.
-class ActivityScreen : public rt::Clip, public PannelHost, public CharacterHolder {
+class ActivityScreen : public Screen, public PannelHost, public CharacterHolder {
 public:
     static constexpr int kShakeFrames = 30;
     static constexpr int kRings = 5, kRhymes = 4;

@@ -144,10 +144,8 @@ ScrollMC2::ScrollMC2() {
     }
 }
 
-GiftShowcase::GiftShowcase() : rt::Clip(1) {
-    name = "achievements";
+GiftShowcase::GiftShowcase() : Screen("achievements") {
     addFrameScript(1, [this] { stop(); });
-    stop();
 
     // The room behind the shelf takes every press the shelf does not.
     auto bg = art::background(art::Scene::Room);
@@ -198,17 +196,8 @@ void GiftShowcase::init() {
     x = kAt.x;
     y = kAt.y;
 
-    rt::WeakRef<GiftShowcase> self(this);
-    if (!downSub_.active()) {
-        downSub_ = addEventListener(rt::PointerEvent::DOWN, [self](rt::Event& e) {
-            if (auto* s = self.get()) s->onDown(e.targetObject());
-        }, {.owner = this});
-    }
-    if (!clickSub_.active()) {
-        clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-            if (auto* s = self.get()) s->onClick(e.targetName());
-        }, {.owner = this});
-    }
+    if (!downSub_.active()) downSub_ = listen(rt::PointerEvent::DOWN, &GiftShowcase::onDown);
+    if (!clickSub_.active()) clickSub_ = listen(rt::PointerEvent::CLICK, &GiftShowcase::onClick);
     GameStatics::updateSharedObject();
 }
 
@@ -238,7 +227,8 @@ void GiftShowcase::removeSparkle() {
     _sparkle = nullptr;
 }
 
-void GiftShowcase::onDown(rt::DisplayObject* target) {
+void GiftShowcase::onDown(rt::Event& e) {
+    rt::DisplayObject* target = e.targetObject();
     GameStatics::resetClickedArray();
     if (!canPick) return;
     for (std::size_t i = 0; i < giftsArray2.size(); ++i) {

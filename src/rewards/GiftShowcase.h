@@ -7,6 +7,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
+#include "ui/Screen.h"
 
 class GiftClip;
 class Sparkle;
@@ -36,7 +37,7 @@ public:
 // The gift showcase: the shelf in a horizontal drag list over the whole stage and a back
 // button. Won gifts open their toy scene, the boat scene or their mini-game on the press;
 // the others are faded. After a reward the newest gift sparkles.
-class GiftShowcase : public rt::Clip {
+class GiftShowcase : public Screen {
 public:
     static constexpr double kListWidth = 850, kListHeight = 465;
     static constexpr double kUnwonAlpha = 0.3;
@@ -58,7 +59,7 @@ public:
 
 private:
     void revealNewest();
-    void onDown(rt::DisplayObject* target);
+    void onDown(rt::Event& e);
     void onClick(const std::string& name);
     void openGift(int letter);
 

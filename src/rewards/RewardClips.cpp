@@ -983,31 +983,13 @@ void GiftCard::poseFrame(int frame) {
 // ---------------------------------------------------------------------------------------------
 // The toys of the gift pictures
 
-namespace {
-
-using M = RewardToy::Motion;
-constexpr RewardToy::Row kBall{"ball", 23, 2, 23, 2, 0, M::Bounce};
-constexpr RewardToy::Row kCar{"car", 25, 2, 25, 2, 0, M::Roll};
-constexpr RewardToy::Row kCupcake{"giftCupcake", 10, 2, 10, 2, 0, M::Pulse};
-constexpr RewardToy::Row kDiamond{"ring", 12, 2, 12, 2, 0, M::Twirl};
-constexpr RewardToy::Row kDrum{"drum", 8, 2, 8, 2, 0, M::Shake};
-constexpr RewardToy::Row kEngine{"engine", 8, 4, 8, 2, 0, M::Roll};
-constexpr RewardToy::Row kHandbell{"bells", 21, 2, 21, 2, 0, M::Swing};
-constexpr RewardToy::Row kHorse{"horse", 28, 2, 28, 2, 0, M::Rock};
-constexpr RewardToy::Row kYoyo{"yoyo", 9, 2, 9, 2, 0, M::Bounce};
-constexpr RewardToy::Row kPhone{"mobile", 24, 2, 24, 2, 0, M::Shake};
-constexpr RewardToy::Row kFlyingToy{"kite", 18, 2, 18, 2, 0, M::Float};
-constexpr RewardToy::Row kTeddy{"toy", 14, 2, 14, 2, 0, M::Rock};
-constexpr RewardToy::Row kRobot{"robot", 22, 2, 31, robo_reward_113::kAni1, 23, M::March};
-
-}  // namespace
-
 RewardToy::RewardToy(const Row& row) : rt::Clip(row.frames), row_(row) {
     mouseChildren = false;
     toy_ = addChild(art::picture(row.picture, kSize));
     addFrameScript(1, [this] { stop(); });
     addFrameScript(row.endOfPass, [this] { endOfPass(); });
     if (row.frames > row.endOfPass) addFrameScript(row.frames, [this] { stop(); });
+    if (row.replayLabel) addLabel(row.replayFrom, row.replayLabel);
     stop();
     poseFrame(1);
 }
@@ -1070,19 +1052,48 @@ void RewardToy::poseFrame(int frame) {
     }
 }
 
-ballanimat_151::ballanimat_151() : RewardToy(kBall) {}
-car_reward_1_109::car_reward_1_109() : RewardToy(kCar) {}
-cupcake_reward_1_75::cupcake_reward_1_75() : RewardToy(kCupcake) {}
-dimond_128::dimond_128() : RewardToy(kDiamond) {}
-drum_reward_1_79::drum_reward_1_79() : RewardToy(kDrum) {}
-engine_reward_192::engine_reward_192() : RewardToy(kEngine) {}
-handbelltoydance_164::handbelltoydance_164() : RewardToy(kHandbell) {}
-horse_reward_1_99::horse_reward_1_99() : RewardToy(kHorse) {}
-hyy_120::hyy_120() : RewardToy(kYoyo) {}
-phone_reward_92::phone_reward_92() : RewardToy(kPhone) {}
-rerward_flying_toy_2_157::rerward_flying_toy_2_157() : RewardToy(kFlyingToy) {}
-reward_toy_4_154::reward_toy_4_154() : RewardToy(kTeddy) {}
-robo_reward_113::robo_reward_113() : RewardToy(kRobot) { addLabel(kAni1, "ani1"); }
+namespace {
+
+using M = RewardToy::Motion;
+constexpr RewardToy::Row kRewardToys[] = {
+    {.className = "ballanimat_151", .picture = "ball", .endOfPass = 23, .passes = 2, .frames = 23, .replayFrom = 2,
+     .lastPassOn = 0, .motion = M::Bounce},
+    {.className = "car_reward_1_109", .picture = "car", .endOfPass = 25, .passes = 2, .frames = 25, .replayFrom = 2,
+     .lastPassOn = 0, .motion = M::Roll},
+    {.className = "cupcake_reward_1_75", .picture = "giftCupcake", .endOfPass = 10, .passes = 2, .frames = 10,
+     .replayFrom = 2, .lastPassOn = 0, .motion = M::Pulse},
+    {.className = "dimond_128", .picture = "ring", .endOfPass = 12, .passes = 2, .frames = 12, .replayFrom = 2,
+     .lastPassOn = 0, .motion = M::Twirl},
+    {.className = "drum_reward_1_79", .picture = "drum", .endOfPass = 8, .passes = 2, .frames = 8, .replayFrom = 2,
+     .lastPassOn = 0, .motion = M::Shake},
+    {.className = "engine_reward_192", .picture = "engine", .endOfPass = 8, .passes = 4, .frames = 8, .replayFrom = 2,
+     .lastPassOn = 0, .motion = M::Roll},
+    {.className = "handbelltoydance_164", .picture = "bells", .endOfPass = 21, .passes = 2, .frames = 21,
+     .replayFrom = 2, .lastPassOn = 0, .motion = M::Swing},
+    {.className = "horse_reward_1_99", .picture = "horse", .endOfPass = 28, .passes = 2, .frames = 28, .replayFrom = 2,
+     .lastPassOn = 0, .motion = M::Rock},
+    {.className = "hyy_120", .picture = "yoyo", .endOfPass = 9, .passes = 2, .frames = 9, .replayFrom = 2,
+     .lastPassOn = 0, .motion = M::Bounce},
+    {.className = "phone_reward_92", .picture = "mobile", .endOfPass = 24, .passes = 2, .frames = 24, .replayFrom = 2,
+     .lastPassOn = 0, .motion = M::Shake},
+    {.className = "rerward_flying_toy_2_157", .picture = "kite", .endOfPass = 18, .passes = 2, .frames = 18,
+     .replayFrom = 2, .lastPassOn = 0, .motion = M::Float},
+    {.className = "reward_toy_4_154", .picture = "toy", .endOfPass = 14, .passes = 2, .frames = 14, .replayFrom = 2,
+     .lastPassOn = 0, .motion = M::Rock},
+    // Between passes it replays from "ani1"; after its last pass it plays on to frame 31.
+    {.className = "robo_reward_113", .picture = "robot", .endOfPass = 22, .passes = 2, .frames = 31, .replayFrom = 6,
+     .lastPassOn = 23, .motion = M::March, .replayLabel = "ani1"},
+};
+
+}  // namespace
+
+std::span<const RewardToy::Row> rewards::rewardToys() { return kRewardToys; }
+
+rt::Ref<RewardToy> rewards::makeRewardToy(std::string_view className) {
+    for (const RewardToy::Row& r : kRewardToys)
+        if (className == r.className) return rt::make<RewardToy>(r);
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sparkles

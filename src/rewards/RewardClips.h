@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "character/PimmiPoseClip.h"
@@ -161,24 +163,28 @@ protected:
 // end-of-pass frame. Held by a direct child of the reward screen, every pass counts into the
 // screen's shared loopCntN: the pass that brings the count to the toy's limit resets it and
 // ends the toy, any other starts a new pass. Anywhere else the toy stops after one pass.
+// The toys are rows (rewards::rewardToys()), each under its class name.
 class RewardToy : public rt::Clip {
 public:
     enum class Motion { Bounce, Roll, Pulse, Twirl, Shake, Swing, Rock, Float, March };
     struct Row {
-        const char* picture;  // art::picture key
+        const char* className;  // the toy's registered name
+        const char* picture;    // art::picture key
         int endOfPass;
         int passes;      // the limit of loopCntN
         int frames;      // beyond the end of pass only for a toy that plays on after its last pass
         int replayFrom;  // where the next pass starts
         int lastPassOn;  // where it plays on after its last pass; 0: back to frame 1, stopped
         Motion motion;
+        const char* replayLabel = nullptr;  // the label of frame replayFrom, if any
     };
     static constexpr double kSize = 90;
 
+    explicit RewardToy(const Row& row);
     const Row& row() const { return row_; }
+    std::string_view className() const { return row_.className; }
 
 protected:
-    explicit RewardToy(const Row& row);
     void poseFrame(int frame) override;
 
 private:
@@ -187,24 +193,14 @@ private:
     rt::DisplayObject* toy_ = nullptr;
 };
 
-class ballanimat_151 : public RewardToy { public: ballanimat_151(); };
-class car_reward_1_109 : public RewardToy { public: car_reward_1_109(); };
-class cupcake_reward_1_75 : public RewardToy { public: cupcake_reward_1_75(); };
-class dimond_128 : public RewardToy { public: dimond_128(); };
-class drum_reward_1_79 : public RewardToy { public: drum_reward_1_79(); };
-class engine_reward_192 : public RewardToy { public: engine_reward_192(); };
-class handbelltoydance_164 : public RewardToy { public: handbelltoydance_164(); };
-class horse_reward_1_99 : public RewardToy { public: horse_reward_1_99(); };
-class hyy_120 : public RewardToy { public: hyy_120(); };
-class phone_reward_92 : public RewardToy { public: phone_reward_92(); };
-class rerward_flying_toy_2_157 : public RewardToy { public: rerward_flying_toy_2_157(); };
-class reward_toy_4_154 : public RewardToy { public: reward_toy_4_154(); };
-// Between passes it replays from "ani1"; after its last pass it plays on to frame 31.
-class robo_reward_113 : public RewardToy {
-public:
-    static constexpr int kAni1 = 6;
-    robo_reward_113();
-};
+namespace rewards {
+
+// The rows of the toys, one per class name.
+std::span<const RewardToy::Row> rewardToys();
+// The toy of that class name, or null for a name no row has.
+rt::Ref<RewardToy> makeRewardToy(std::string_view className);
+
+}  // namespace rewards
 
 // ---- Sparkles
 

@@ -160,20 +160,12 @@ void PimmiBoatActivity::poseFrame(int frame) {
 
 // ---------------------------------------------------------------------------------------------
 
-WaterScreen::WaterScreen() : rt::Clip(1), PannelHost(*this, Kind::Boat), CharacterHolder(static_cast<rt::Container&>(*this)) {
-    name = "waterScreen";
-    stop();
+WaterScreen::WaterScreen()
+    : Screen("waterScreen"), PannelHost(*this, Kind::Boat), CharacterHolder(static_cast<rt::Container&>(*this)) {
     canPick = false;
-    rt::WeakRef<WaterScreen> self(this);
-    frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        if (auto* s = self.get()) s->onEnter();
-    }, {.owner = this});
-    downSub_ = addEventListener(rt::PointerEvent::DOWN, [self](rt::Event& e) {
-        if (auto* s = self.get()) s->handleDown(e.targetName());
-    }, {.owner = this});
-    clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-        if (auto* s = self.get()) s->handleClick(e.targetName());
-    }, {.owner = this});
+    frameSub_ = listen(rt::events::ENTER_FRAME, &WaterScreen::onEnter);
+    downSub_ = listen(rt::PointerEvent::DOWN, &WaterScreen::handleDown);
+    clickSub_ = listen(rt::PointerEvent::CLICK, &WaterScreen::handleClick);
 
     auto sea = art::background(art::Scene::Water);
     sea->name = "clickArea";

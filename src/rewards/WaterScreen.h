@@ -7,6 +7,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
 #include "panel/PannelHost.h"
+#include "ui/Screen.h"
 
 // Pimmi in a little sailing boat, facing left, its registration point on the waterline in
 // the middle. Still on frame 1; played from frame 2 it bobs on the waves while Pimmi waves,
@@ -26,7 +27,7 @@ private:
 // The boat scene (gift C): Pimmi sails across the sea from the right, round once more and
 // stops in the middle; a tap on her sends her round again. The corner panel leads home or to
 // the selection through her good-bye, its gift button and the back button to the showcase.
-class WaterScreen : public rt::Clip, public PannelHost, public CharacterHolder {
+class WaterScreen : public Screen, public PannelHost, public CharacterHolder {
 public:
     static constexpr double kStartX = 1101.9, kBoatY = 377.5, kSpeed = 25;
     static constexpr double kBackX = 744, kBackY = 52;

@@ -51,9 +51,7 @@ protected:
 }  // namespace
 
 YPRewardScreen::YPRewardScreen()
-    : rt::Clip(1), PannelHost(*this, Kind::Reward), CharacterHolder(*this, 0.9) {
-    name = "rewardScreen";
-    stop();
+    : Screen("rewardScreen"), PannelHost(*this, Kind::Reward), CharacterHolder(*this, 0.9) {
     canPick = false;
     addChild(art::background(art::Scene::Room));
     // Two bunches of party balloons tied down by the walls.
@@ -107,29 +105,11 @@ void YPRewardScreen::init() {
     gameData.init();
     setRespectiveLevelFromTheStart();
 
-    rt::WeakRef<YPRewardScreen> self(this);
-    if (!downSub_.active())
-        downSub_ = addEventListener(rt::PointerEvent::DOWN, [self](rt::Event& e) {
-            if (auto* s = self.get()) s->handleDown(e.targetName());
-        }, {.owner = this});
+    if (!downSub_.active()) downSub_ = listen(rt::PointerEvent::DOWN, &YPRewardScreen::handleDown);
     // Moves and releases anywhere on the stage: a scratch goes on off the card.
-    if (!moveSub_.active())
-        moveSub_ = rt::ctx().stage().addEventListener(rt::PointerEvent::MOVE, [self](rt::Event& e) {
-            auto* s = self.get();
-            auto* p = dynamic_cast<rt::PointerEvent*>(&e);
-            if (s && p) {
-                s->pointerDown_ = p->buttonDown;
-                s->handleMove();
-            }
-        }, {.owner = this});
-    if (!upSub_.active())
-        upSub_ = rt::ctx().stage().addEventListener(rt::PointerEvent::UP, [self](rt::Event&) {
-            if (auto* s = self.get()) s->pointerDown_ = false;
-        }, {.owner = this});
-    if (!frameSub_.active())
-        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-            if (auto* s = self.get()) s->onEnter();
-        }, {.owner = this});
+    if (!moveSub_.active()) moveSub_ = listen(rt::ctx().stage(), rt::PointerEvent::MOVE, &YPRewardScreen::onMove);
+    if (!upSub_.active()) upSub_ = listen(rt::ctx().stage(), rt::PointerEvent::UP, &YPRewardScreen::onUp);
+    if (!frameSub_.active()) frameSub_ = listen(rt::events::ENTER_FRAME, &YPRewardScreen::onEnter);
     S.SHOW_STAR_ANIM = true;
 
     if (pimmiArray.empty()) {
@@ -197,14 +177,22 @@ void YPRewardScreen::tween(rt::DisplayObject& target, TweenProp prop, rt::Easing
                            double seconds, bool finishA) {
     myScaleTween = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(&target), prop, easing, from, to, seconds);
     if (!finishA) return;
-    rt::WeakRef<YPRewardScreen> self(this);
-    tweenSub_ = myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-        if (auto* s = self.get()) {
-            s->tweenSub_.cancel();
-            s->onTweenFinishA();
-        }
-    }, {.owner = this});
+    tweenSub_ = listen(*myScaleTween, rt::TweenEvent::MOTION_FINISH, &YPRewardScreen::onTweenFinished);
 }
+
+void YPRewardScreen::onTweenFinished() {
+    tweenSub_.cancel();
+    onTweenFinishA();
+}
+
+void YPRewardScreen::onMove(rt::Event& e) {
+    auto* p = dynamic_cast<rt::PointerEvent*>(&e);
+    if (!p) return;
+    pointerDown_ = p->buttonDown;
+    handleMove();
+}
+
+void YPRewardScreen::onUp() { pointerDown_ = false; }
 
 // ---------------------------------------------------------------------------------------------
 // Frame loop
@@ -396,10 +384,7 @@ void YPRewardScreen::shakeEffect() {
     shakeCntr = 0;
     cx2 = tempX2 = mc->x;
     cy2 = tempY2 = mc->y;
-    rt::WeakRef<YPRewardScreen> self(this);
-    shakeSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        if (auto* s = self.get()) s->onEnterForShake();
-    }, {.owner = this});
+    shakeSub_ = listen(rt::events::ENTER_FRAME, &YPRewardScreen::onEnterForShake);
 }
 
 void YPRewardScreen::onEnterForShake() {

@@ -9,6 +9,7 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
 #include "panel/PannelHost.h"
+#include "ui/Screen.h"
 
 class BigEgg;
 class FlyingGift;
@@ -20,7 +21,7 @@ class GiftCard;
 // The reward screen: the finished letter starts over, one of five presentations drawn from
 // a shuffle bag shows its gift, the child wins it with taps or scratching, Pimmi grabs it,
 // it zooms up and the gift showcase opens.
-class YPRewardScreen : public rt::Clip, public PannelHost, public CharacterHolder {
+class YPRewardScreen : public Screen, public PannelHost, public CharacterHolder {
 public:
     static constexpr int kEntryDelay = 20;
     static constexpr double kEntryFromX = 1200, kEntryToX = 670;
@@ -73,6 +74,9 @@ private:
     void onEnter();
     void handleDown(const std::string& name);
     void handleMove();
+    void onMove(rt::Event& e);
+    void onUp();
+    void onTweenFinished();
     void decideFirstAction();
     void onTweenFinishA();
     void babyReaction();

@@ -1,10 +1,8 @@
 #pragma once
-#include <string>
+#include <string_view>
 
-#include "runtime/display/DisplayObject.h"
-
-// The trace lines "screen made CLASS" and "screen removed CLASS" for the screens the game
+// The trace lines "screen made NAME" and "screen removed NAME" for the screens the game
 // puts up and takes down (the root's screens, the age question, the level host's step).
-std::string screenClassName(const rt::DisplayObject& screen);
-void traceScreenMade(const rt::DisplayObject& screen);
-void traceScreenRemoved(const rt::DisplayObject& screen);
+// NAME is the screen's traced name, given where it is made, never derived from its class.
+void traceScreenMade(std::string_view name);
+void traceScreenRemoved(std::string_view name);

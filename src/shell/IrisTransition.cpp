@@ -36,9 +36,8 @@ void YPMyTransitionManager::init(const rt::Ref<rt::BitmapData>& picture, int cod
 
 void YPMyTransitionManager::run() {
     Yoppa::S.transitionIsPlaying = true;
-    rt::WeakRef<YPMyTransitionManager> self(this);
-    frameSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        if (auto* m = self.get()) m->onFrame();
+    frameSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
+        onFrame();
     }, {.owner = this});
 }
 
@@ -75,7 +74,7 @@ void Yoppa::playTransition(int code) {
     const unsigned iris = screens::irisOf(code);
     for (const screens::ScreenRow& row : screens::screenTable()) {
         if (!(row.irisTakesOff & iris)) continue;
-        if (rt::Ref<rt::DisplayObject> screen = row.release(*this)) endScreen(std::move(screen));
+        if (rt::Ref<rt::DisplayObject> screen = row.release(*this)) endScreen(std::move(screen), row.name);
     }
 
     bmpHolder = rt::make<rt::Bitmap>(bmpData2);

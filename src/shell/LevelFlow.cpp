@@ -2,6 +2,7 @@
 // open the mini-games, and reset all progress.
 #include "progress/GameData.h"
 #include "progress/StarData.h"
+#include "shell/ScreenTable.h"
 #include "shell/Screens.h"
 #include "shell/Yoppa.h"
 #include "sound/Sounds.h"
@@ -29,7 +30,7 @@ void Yoppa::startLevel() {
     clearGraphics2();
     makeScreen(container);
     container->init();
-    playTransition(5);
+    playTransition(screens::kIrisToLevel);
     sounds::stopMusic(SC::MUSIC_WELCOME);
     const int tune = letterTune(S.PHASE_OF_GAME);
     if (tune >= 0) sounds::playMusic(tune);
@@ -42,7 +43,7 @@ void Yoppa::startLevel2() {
     makeScreen(container);
     container->init();
     onSelection = false;
-    playTransition2(5);
+    playTransition2(screens::kIrisToLevel);
     const bool miniGame = S.currentLevel >= 11 && S.currentLevel <= 19;
     if (miniGame) {
         setGameState(GameStateValue::miniGames);

@@ -43,11 +43,12 @@ void Yoppa::tearDownContainer(bool stopCurrent) {
         if (SC* sc = sound()) sc->stopCurrentSound();
     }
     stopEffects();
+    const screens::ScreenRow& row = screens::rowOf(*this, &container);
     rt::Ref<YPContainer> host = std::move(container);
     container = nullptr;
     host->removeAllTweenListener();
     host->removeListeners();
-    endScreen(host);
+    endScreen(host, row.name);
     reclaimMemory();
 }
 
@@ -116,7 +117,7 @@ void Yoppa::createSelection() {
     clearGraphics1();
     clearGraphics2();
     selection->init();
-    playTransition(222);
+    playTransition(screens::kIrisToSelection);
     if (S.SelectionCntr == 1) {
         playMusic(SC::MUSIC_SELECTION1);
     } else if (S.SelectionCntr == 2) {
@@ -136,7 +137,7 @@ void Yoppa::createRewardScreen() {
     clearGraphics1();
     clearGraphics2();
     rewardScreen->init();
-    playTransition(2222);
+    playTransition(screens::kIrisToReward);
 }
 
 void Yoppa::createActivityScreen() {
@@ -164,7 +165,7 @@ void Yoppa::createWaterScreen() {
     clearGraphics2();
     waterScreen->init();
     trackScreen("Mini Games");
-    playTransition(222222);
+    playTransition(screens::kIrisToWater);
 }
 
 void Yoppa::createInstruction() {

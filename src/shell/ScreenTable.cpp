@@ -15,6 +15,17 @@ rt::DisplayObject* get(const Yoppa& root) {
     return (root.*Field).get();
 }
 
+template <class T, auto Field>
+rt::DisplayObject& make(Yoppa& root) {
+    root.*Field = rt::make<T>();
+    return *(root.*Field);
+}
+
+template <auto Field>
+const void* field(const Yoppa& root) {
+    return &(root.*Field);
+}
+
 template <auto Field>
 rt::Ref<rt::DisplayObject> release(Yoppa& root) {
     rt::Ref<rt::DisplayObject> screen = std::move(root.*Field);
@@ -22,25 +33,27 @@ rt::Ref<rt::DisplayObject> release(Yoppa& root) {
     return screen;
 }
 
-template <auto Field>
-constexpr ScreenRow row(unsigned takesOff, unsigned brings = kIrisNone) {
-    return {get<Field>, release<Field>, takesOff, brings};
+struct FieldRow {
+    ScreenRow row;
+    const void* (*field)(const Yoppa&);
+};
+
+template <class T, auto Field>
+constexpr FieldRow row(const char* name, unsigned takesOff, unsigned brings) {
+    return {{name, make<T, Field>, get<Field>, release<Field>, takesOff, brings}, field<Field>};
 }
 
-// In the order a transition takes them off.
-constexpr ScreenRow kScreens[] = {
-    row<&Yoppa::welcome>(kToSelection | kToReward | kToWater | kToLevel),
-    row<&Yoppa::selection>(kToWater | kToLevel, kToSelection),
-    row<&Yoppa::container>(kToReward | kToWater, kToLevel),
-    row<&Yoppa::rewardScreen>(kToSelection | kToWater | kToLevel, kToReward),
-    row<&Yoppa::achievements>(kToSelection | kToWater | kToLevel),
-    row<&Yoppa::activityScreen>(kToSelection),
-    row<&Yoppa::waterScreen>(kToSelection, kToWater),
-    row<&Yoppa::instructions>(kIrisNone),
-    row<&Yoppa::parentPopup>(kIrisNone),
-    row<&Yoppa::parents>(kIrisNone),
-    row<&Yoppa::gameResetInfo>(kIrisNone),
+constexpr FieldRow kScreens[] = {
+#define LF_SCREEN_ROW(Class, field, name, takesOff, brings) row<Class, &Yoppa::field>(name, takesOff, brings),
+    LF_ROOT_SCREENS(LF_SCREEN_ROW)
+#undef LF_SCREEN_ROW
 };
+
+constexpr auto kScreenRows = [] {
+    std::array<ScreenRow, std::size(kScreens)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = kScreens[i].row;
+    return rows;
+}();
 
 // In the order of GameStateValue.
 constexpr StateRow kStates[] = {
@@ -74,20 +87,27 @@ static_assert(inEnumOrder(), "one state row per GameStateValue, in its order");
 
 unsigned irisOf(int code) {
     switch (code) {
-        case 222: return kToSelection;
-        case 2222: return kToReward;
-        case 222222: return kToWater;
-        case 5: return kToLevel;
+        case kIrisToSelection: return kToSelection;
+        case kIrisToReward: return kToReward;
+        case kIrisToWater: return kToWater;
+        case kIrisToLevel: return kToLevel;
         default: return kIrisNone;
     }
 }
 
-std::span<const ScreenRow> screenTable() { return kScreens; }
+std::span<const ScreenRow> screenTable() { return kScreenRows; }
+
+const ScreenRow& rowOf(const Yoppa& root, const void* field) {
+    for (const FieldRow& r : kScreens)
+        if (r.field(root) == field) return r.row;
+    assert(false && "a screen field of the root");
+    return kScreens[0].row;
+}
 
 rt::DisplayObject* incomingOf(const Yoppa& root, int code) {
     const unsigned iris = irisOf(code);
     if (iris == kIrisNone) return nullptr;
-    for (const ScreenRow& r : kScreens)
+    for (const ScreenRow& r : kScreenRows)
         if (r.irisBrings == iris) return r.get(root);
     return nullptr;
 }

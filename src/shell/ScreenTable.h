@@ -7,18 +7,24 @@
 
 class Yoppa;
 
-// The root's screens and states as data: one row per screen (its field on the root and its
-// part in the iris) and one row per state (what the back key and activation do in it).
-// A new screen adds its field and create/remove operations on the root, a row here and,
-// when it has a state of its own, that state's row.
+// The root's screens and states as data: one row per screen, made from the screen list
+// (shell/ScreenList.h: its traced name, its field on the root, its factory and its part in
+// the iris), and one row per state (what the back key and activation do in it).
 namespace screens {
 
-// The iris transitions by their codes.
+// The codes the root plays its iris transitions with.
+enum IrisCode : int { kIrisToSelection = 222, kIrisToReward = 2222, kIrisToWater = 222222, kIrisToLevel = 5 };
+
+// The iris transitions as bits.
 enum Iris : unsigned { kIrisNone = 0, kToSelection = 1, kToReward = 2, kToWater = 4, kToLevel = 8 };
-// The bit of an iris code (222, 2222, 222222, 5); 0 for any other code.
+// The bit of an iris code; 0 for any other code.
 unsigned irisOf(int code);
 
 struct ScreenRow {
+    // Its name in the trace's screen lines.
+    const char* name;
+    // Makes a new screen into the field (whatever it held is dropped) and hands it back.
+    rt::DisplayObject& (*make)(Yoppa&);
     // The field's screen, or null.
     rt::DisplayObject* (*get)(const Yoppa&);
     // Empties the field and hands back what it held.
@@ -30,6 +36,9 @@ struct ScreenRow {
 };
 
 std::span<const ScreenRow> screenTable();
+
+// The row of the root's field `field` (one of its screen fields).
+const ScreenRow& rowOf(const Yoppa& root, const void* field);
 
 // The screen a transition brings in, or null.
 rt::DisplayObject* incomingOf(const Yoppa& root, int code);

@@ -17,6 +17,7 @@
 #include "root/GameHost.h"
 #include "shell/IrisTransition.h"
 #include "shell/ScreenTable.h"
+#include "root/ScreenTrace.h"
 #include "shell/Screens.h"
 #include "shell/Skip.h"
 #include "sound/Sounds.h"
@@ -42,9 +43,8 @@ Yoppa::Yoppa() : rt::Clip(1) {
     URLHandler::setPortal("GP");
 
     stop();
-    rt::WeakRef<Yoppa> self(this);
-    enterSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        if (Yoppa* y = self.get()) y->onEnter();
+    enterSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
+        onEnter();
     }, {.owner = this});
 
     initSharedObject();
@@ -67,8 +67,19 @@ void Yoppa::setGameState(GameStateValue state) {
     rt::Trace::event("root", "GameState " + stateText_);
 }
 
-void Yoppa::endScreen(rt::Ref<rt::DisplayObject> screen) {
-    traceScreenRemoved(*screen);
+void Yoppa::makeScreenIn(const void* field) {
+    const screens::ScreenRow& row = screens::rowOf(*this, field);
+    row.make(*this);
+    traceScreenMade(row.name);
+}
+
+void Yoppa::takeOffFrom(const void* field) {
+    const screens::ScreenRow& row = screens::rowOf(*this, field);
+    endScreen(row.release(*this), row.name);
+}
+
+void Yoppa::endScreen(rt::Ref<rt::DisplayObject> screen, std::string_view tracedName) {
+    traceScreenRemoved(tracedName);
     screen->dispose();
 }
 
@@ -110,12 +121,11 @@ void Yoppa::Main() {
     controller_ = std::make_unique<YPSoundController>();
     S.soundController = controller_.get();
     rt::App& app = rt::ctx().app();
-    rt::WeakRef<Yoppa> self(this);
-    activeSub_ = app.addEventListener(rt::events::ACTIVATE, [self](rt::Event&) {
-        if (Yoppa* y = self.get()) y->handleActive();
+    activeSub_ = app.addEventListener(rt::events::ACTIVATE, [this](rt::Event&) {
+        handleActive();
     }, {.owner = this});
-    deactiveSub_ = app.addEventListener(rt::events::DEACTIVATE, [self](rt::Event&) {
-        if (Yoppa* y = self.get()) y->handleDeactive();
+    deactiveSub_ = app.addEventListener(rt::events::DEACTIVATE, [this](rt::Event&) {
+        handleDeactive();
     }, {.owner = this});
     initialise();
 }
@@ -179,10 +189,8 @@ void Yoppa::onComplete(rt::Ref<rt::DisplayObject> main) {
     skipBtn->x = 765.5;
     skipBtn->y = 26.55;
     stage.addChild(skipBtn);
-    rt::WeakRef<Yoppa> self(this);
-    skipSub_ = stage.addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-        Yoppa* y = self.get();
-        if (y && e.targetName() == "skipBtn") y->unloadIntro();
+    skipSub_ = stage.addEventListener(rt::PointerEvent::CLICK, [this](rt::Event& e) {
+        if (e.targetName() == "skipBtn") unloadIntro();
     }, {.owner = this});
 }
 
@@ -247,14 +255,17 @@ void Yoppa::handleActive() {
     rt::ctx().app().setKeepAwake(true);
     unpauseGame();
     S.gameActive = true;
-    if (gameState() == GameStateValue::inst || gameState() == GameStateValue::parents) {
-        sounds::setMusicVolume(S.musicOff ? 0 : static_cast<int>(S.Sn));
-        if (!S.soundOff) sounds::setEffectsVolume(80);
-        return;
+    const screens::StateRow& row = screens::stateRow(gameState());
+    switch (row.music) {
+        case screens::Music::Faded: sounds::setMusicVolume(S.musicOff ? 0 : static_cast<int>(S.Sn)); break;
+        case screens::Music::Off:
+            if (!S.musicOff) sounds::setMusicVolume(0);
+            break;
+        case screens::Music::Normal:
+            if (!S.musicOff) sounds::setMusicVolume(50);
+            break;
     }
-    if (!S.musicOff) sounds::setMusicVolume(gameState() == GameStateValue::resetPopup ? 0 : 50);
-    if (gameState() == GameStateValue::achievements) return;
-    if (!S.soundOff) sounds::setEffectsVolume(80);
+    if (row.effectsOnActivation && !S.soundOff) sounds::setEffectsVolume(80);
 }
 
 void Yoppa::unpauseGame() {

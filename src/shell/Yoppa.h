@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/core/Ref.h"
 #include "runtime/display/Bitmap.h"
@@ -10,23 +11,15 @@
 #include "root/GameState.h"
 #include "root/HostedModule.h"
 #include "root/RootStatics.h"
-#include "root/ScreenTrace.h"
+#include "shell/ScreenList.h"
 
 namespace rt {
 class LocalStore;
 }
 class YPSoundController;
-class YPWelcome;
-class YPSelectionScreen;
-class YPInstructions;
-class YPParentPopup;
-class YPParentScreen;
-class GameResetInfo;
-class YPRewardScreen;
-class GiftShowcase;
-class ActivityScreen;
-class WaterScreen;
-class YPContainer;
+#define LF_DECLARE_SCREEN(Class, field, ...) class Class;
+LF_ROOT_SCREENS(LF_DECLARE_SCREEN)
+#undef LF_DECLARE_SCREEN
 class YPMyTransitionManager;
 class Circle;
 class GameHost;
@@ -130,17 +123,10 @@ public:
     // Instance state.
     bool onSelection = false;
     bool goingToClose = false;
-    rt::Ref<YPWelcome> welcome;
-    rt::Ref<YPSelectionScreen> selection;
-    rt::Ref<YPInstructions> instructions;
-    rt::Ref<YPParentPopup> parentPopup;
-    rt::Ref<YPParentScreen> parents;
-    rt::Ref<GameResetInfo> gameResetInfo;
-    rt::Ref<YPRewardScreen> rewardScreen;
-    rt::Ref<GiftShowcase> achievements;
-    rt::Ref<ActivityScreen> activityScreen;
-    rt::Ref<WaterScreen> waterScreen;
-    rt::Ref<YPContainer> container;
+    // The screens' fields (welcome, selection, container, rewardScreen, ...: shell/ScreenList.h).
+#define LF_SCREEN_FIELD(Class, field, ...) rt::Ref<Class> field;
+    LF_ROOT_SCREENS(LF_SCREEN_FIELD)
+#undef LF_SCREEN_FIELD
     rt::Ref<rt::BitmapData> bmpData1, bmpData2;
     rt::Ref<rt::Bitmap> bmpHolder;
     rt::Ref<Circle> circle;
@@ -175,23 +161,21 @@ private:
     // The sound controller goes, and the static no longer names it.
     void releaseController();
     GameHost* host() const;
-    // Makes a screen into its field. (Instantiated where the screen classes are complete.)
+    // Makes a screen into its field, as the field's row in the screen table says, and
+    // traces it.
     template <class T>
-    static T& makeScreen(rt::Ref<T>& field) {
-        field = rt::make<T>();
-        traceScreenMade(*field);
-        return *field;
+    void makeScreen(rt::Ref<T>& field) {
+        makeScreenIn(&field);
     }
     // Takes a screen off the root and clears its field; the screen ends for good, so
     // nothing of it runs again.
     template <class T>
-    static void takeOff(rt::Ref<T>& field) {
-        if (!field) return;
-        rt::Ref<rt::DisplayObject> screen = std::move(field);
-        field = nullptr;
-        endScreen(std::move(screen));
+    void takeOff(rt::Ref<T>& field) {
+        if (field) takeOffFrom(&field);
     }
-    static void endScreen(rt::Ref<rt::DisplayObject> screen);
+    void makeScreenIn(const void* field);
+    void takeOffFrom(const void* field);
+    static void endScreen(rt::Ref<rt::DisplayObject> screen, std::string_view tracedName);
 
     std::unique_ptr<YPSoundController> controller_;
     rt::Subscription enterSub_, skipSub_, activeSub_, deactiveSub_;

@@ -89,12 +89,11 @@ void Screen::on(const std::string& partName, Action action, On when) {
 
 void Screen::listen() {
     if (listening()) return;
-    rt::WeakRef<Screen> self(this);
-    clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-        if (auto* s = self.get()) s->handle(On::Click, e.targetName());
+    clickSub_ = addEventListener(rt::PointerEvent::CLICK, [this](rt::Event& e) {
+        handle(On::Click, e.targetName());
     }, {.owner = this});
-    downSub_ = addEventListener(rt::PointerEvent::DOWN, [self](rt::Event& e) {
-        if (auto* s = self.get()) s->handle(On::Down, e.targetName());
+    downSub_ = addEventListener(rt::PointerEvent::DOWN, [this](rt::Event& e) {
+        handle(On::Down, e.targetName());
     }, {.owner = this});
 }
 

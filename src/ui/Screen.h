@@ -2,6 +2,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "art/Backgrounds.h"
 #include "art/Icons.h"
@@ -16,8 +18,9 @@
 // The base of the game's screens: a clip stopped on its first frame, its art built from the
 // art kit's parts in 800 x 480 layout coordinates, and the one way a screen takes taps:
 // `on(name, action)` binds a click (or a press) on the child of that instance name, and
-// `listen()`/`unlisten()` start and end the handling. A screen finds its root with
-// `GameRoot::of(this)` (root/GameRoot.h); sounds go through `sounds::` (sound/Sounds.h).
+// `listen()`/`unlisten()` start and end the handling; `listen(type, &T::method)` runs one of
+// the screen's own methods for an event. A screen finds its root with `GameRoot::of(this)`
+// (root/GameRoot.h); sounds go through `sounds::` (sound/Sounds.h).
 class Screen : public rt::Clip {
 public:
     using Action = std::function<void()>;
@@ -71,6 +74,17 @@ protected:
     // A screen overrides it only to add what every tap does.
     virtual void handle(On when, const std::string& name);
 
+    // ---- Events
+    // Runs the screen's own `method` (of the screen's class T) for each event of `type` on
+    // the screen, or on `source`, until the subscription ends or the screen is gone or
+    // disposed. The method takes the event, the touched instance name or nothing.
+    template <class M>
+    rt::Subscription listen(std::string_view type, M method) {
+        return listen(*this, type, method);
+    }
+    template <class M>
+    rt::Subscription listen(rt::EventDispatcher& source, std::string_view type, M method);
+
     // ---- Frames
     // Runs `action` on the n-th frame from now (n >= 1); ends with the screen or when the
     // returned subscription is cancelled.
@@ -79,7 +93,27 @@ protected:
     rt::Subscription everyFrame(Action action);
 
 private:
+    template <class M>
+    struct MethodOf;
+    template <class T, class... A>
+    struct MethodOf<void (T::*)(A...)> {
+        using Class = T;
+    };
+
     rt::Container* page_ = nullptr;
     std::map<std::string, Action> clicks_, downs_;
     rt::Subscription clickSub_, downSub_;
 };
+
+template <class M>
+rt::Subscription Screen::listen(rt::EventDispatcher& source, std::string_view type, M method) {
+    using T = typename MethodOf<M>::Class;
+    static_assert(std::is_base_of_v<Screen, T>, "a method of the screen's own class");
+    T* self = static_cast<T*>(this);
+    // Owned by the screen: dropped once it is gone or disposed, kept alive while it runs.
+    return source.addEventListener(type, [self, method](rt::Event& e) {
+        if constexpr (std::is_invocable_v<M, T*, rt::Event&>) (self->*method)(e);
+        else if constexpr (std::is_invocable_v<M, T*, const std::string&>) (self->*method)(e.targetName());
+        else (self->*method)();
+    }, {.owner = this});
+}

@@ -1,9 +1,12 @@
 // The root's back key, activation, iris and music plan, driven through its own operations.
 #include <functional>
+#include <set>
+#include <string>
 
 #include "runtime/system/App.h"
 #include "root/GameHost.h"
 #include "shell/IrisTransition.h"
+#include "shell/ScreenTable.h"
 #include "shell/placeholder_fixture.h"
 #include "sound/YPSoundController.h"
 
@@ -299,4 +302,26 @@ TEST_F(RootFlow, ResetAllLevelsKeepsTheAgeGroup) {
     EXPECT_EQ(flushes, (std::vector<std::string>{"eachgamedata", "levelinfogamedata", "starinfodata"}));
     EXPECT_EQ(*store("levelinfogamedata").get("d_2played")->asText(), "false");
     EXPECT_EQ(*store("starinfodata").get("d_2s")->asText(), "false");
+}
+
+TEST_F(RootFlow, EachScreenRowMakesItsOwnFieldUnderANameOfItsOwn) {
+    std::set<std::string> names;
+    std::vector<rt::Ref<rt::DisplayObject>> made;
+    for (const screens::ScreenRow& row : screens::screenTable()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(names.insert(row.name).second);
+        if (rt::Ref<rt::DisplayObject> held = row.release(*root)) made.push_back(held);
+        rt::DisplayObject& screen = row.make(*root);
+        EXPECT_EQ(row.get(*root), &screen);
+        for (const screens::ScreenRow& other : screens::screenTable()) {
+            if (&other != &row) {
+                EXPECT_NE(other.get(*root), &screen);
+            }
+        }
+        made.push_back(row.release(*root));
+        EXPECT_EQ(made.back().get(), &screen);
+        EXPECT_EQ(row.get(*root), nullptr);
+    }
+    EXPECT_EQ(names.size(), 11u);
+    for (const auto& screen : made) screen->dispose();
 }

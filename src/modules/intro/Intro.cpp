@@ -45,20 +45,19 @@ void Intro::setPortal(const std::string& code) { URLHandler::setPortal(code); }
 void Intro::Main() {
     addIntro();
     rt::App& app = rt::ctx().app();
-    rt::WeakRef<Intro> self(this);
     rt::ListenOptions own;
     own.owner = this;
-    app.addEventListener(rt::events::ACTIVATE, [self](rt::Event&) {
-        if (Intro* i = self.get()) i->handleActive();
+    app.addEventListener(rt::events::ACTIVATE, [this](rt::Event&) {
+        handleActive();
     }, own);
-    app.addEventListener(rt::events::DEACTIVATE, [self](rt::Event&) {
-        if (Intro* i = self.get()) i->handleDeactive();
+    app.addEventListener(rt::events::DEACTIVATE, [this](rt::Event&) {
+        handleDeactive();
     }, own);
-    clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
-        if (Intro* i = self.get()) i->onClk(e);
+    clickSub_ = addEventListener(rt::PointerEvent::CLICK, [this](rt::Event& e) {
+        onClk(e);
     }, own);
-    enterSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        if (Intro* i = self.get()) i->onEnter();
+    enterSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
+        onEnter();
     }, own);
 }
 

@@ -39,6 +39,7 @@ void YPContainer::init() {
     }
     const LevelRegistry::Factory factory = LevelRegistry::get(row->level);
     rt::Ref<YPStep> step = factory ? factory() : nullptr;
+    stepName_ = row->className;
     if (!step) {
         rt::Log::error("level " + std::to_string(row->level) + " (" + row->className +
                        "): no class is registered for it; nothing is built");
@@ -46,7 +47,7 @@ void YPContainer::init() {
     }
     if (row->secondFrame) step->gotoAndStop(2);
     step_ = step;
-    traceScreenMade(*step);
+    traceScreenMade(stepName_);
     addChild(step);
     step->init();
     addListeners();
@@ -89,7 +90,7 @@ void YPContainer::removeListeners() {
     step_ = nullptr;
     // Their listeners, tweens, timers and intervals end with them.
     for (auto& child : removed) child->dispose();
-    traceScreenRemoved(*step);
+    traceScreenRemoved(stepName_);
     step->dispose();
 }
 

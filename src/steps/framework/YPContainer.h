@@ -40,4 +40,6 @@ public:
 
 private:
     rt::Ref<YPStep> step_;
+    // The step's name in the trace: its level row's class name.
+    const char* stepName_ = "";
 };

@@ -97,10 +97,8 @@ void YPStep1::stepStart() {
 }
 
 void YPStep1::listenToSwipes() {
-    rt::WeakRef<YPStep1> self(this);
-    swipeSub_ = rt::ctx().stage().addEventListener(rt::SwipeEvent::SWIPE, [self](rt::Event& e) {
-        auto* s = self.get();
-        if (auto* swipe = dynamic_cast<rt::SwipeEvent*>(&e); s && swipe) s->onSwipe(swipe->offsetX);
+    swipeSub_ = rt::ctx().stage().addEventListener(rt::SwipeEvent::SWIPE, [this](rt::Event& e) {
+        if (auto* swipe = dynamic_cast<rt::SwipeEvent*>(&e)) onSwipe(swipe->offsetX);
     }, {.owner = this});
 }
 
@@ -109,10 +107,8 @@ rt::Ref<rt::Tween> YPStep1::tween(rt::DisplayObject* target, TweenProp prop, rt:
     auto t = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(target), prop, easing, from, to, seconds);
     tweens_.push_back(t);
     if (then) {
-        rt::WeakRef<YPStep1> self(this);
-        tweenSubs_.push_back(t->addEventListener(rt::TweenEvent::MOTION_FINISH, [self, then](rt::Event&) {
-            YPStep1* s = self.get();
-            if (s && !s->endGame) (s->*then)();
+        tweenSubs_.push_back(t->addEventListener(rt::TweenEvent::MOTION_FINISH, [this, then](rt::Event&) {
+            if (!endGame) (this->*then)();
         }, {.owner = this}));
     }
     return t;
@@ -147,20 +143,17 @@ void YPStep1::bounce() {
     tween(_allCapital.get(), TweenProp::ScaleX, ease::Strong::easeOut, _allCapital->scaleX, 5, 0.6);
     auto capital = tween(_allCapital.get(), TweenProp::ScaleY, ease::Strong::easeOut, _allCapital->scaleY, 5, 0.6);
     // The small letter's two pairs follow one after the other.
-    rt::WeakRef<YPStep1> self(this);
-    tweenSubs_.push_back(capital->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-        YPStep1* s = self.get();
-        if (!s || s->endGame || !s->_allSmall) return;
-        rt::DisplayObject* small = s->_allSmall.get();
-        s->tween(small, TweenProp::ScaleX, ease::Strong::easeOut, small->scaleX, 1.6, 1);
-        auto up = s->tween(small, TweenProp::ScaleY, ease::Strong::easeOut, small->scaleY, 1.6, 1);
-        s->tweenSubs_.push_back(up->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-            YPStep1* s2 = self.get();
-            if (!s2 || s2->endGame || !s2->_allSmall) return;
-            rt::DisplayObject* sm = s2->_allSmall.get();
-            s2->tween(sm, TweenProp::ScaleX, ease::Strong::easeOut, sm->scaleX, 1.5, 0.4);
-            s2->tween(sm, TweenProp::ScaleY, ease::Strong::easeOut, sm->scaleY, 1.5, 0.4, &YPStep1::lettersReady);
-        }, {.owner = s}));
+    tweenSubs_.push_back(capital->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+        if (endGame || !_allSmall) return;
+        rt::DisplayObject* small = _allSmall.get();
+        tween(small, TweenProp::ScaleX, ease::Strong::easeOut, small->scaleX, 1.6, 1);
+        auto up = tween(small, TweenProp::ScaleY, ease::Strong::easeOut, small->scaleY, 1.6, 1);
+        tweenSubs_.push_back(up->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+            if (endGame || !_allSmall) return;
+            rt::DisplayObject* sm = _allSmall.get();
+            tween(sm, TweenProp::ScaleX, ease::Strong::easeOut, sm->scaleX, 1.5, 0.4);
+            tween(sm, TweenProp::ScaleY, ease::Strong::easeOut, sm->scaleY, 1.5, 0.4, &YPStep1::lettersReady);
+        }, {.owner = this}));
     }, {.owner = this}));
 }
 
@@ -311,24 +304,22 @@ void YPStep1::shakeEffect() {
     cx2 = currentMC->x;
     cy2 = currentMC->y;
     loopCntV = 0;
-    rt::WeakRef<YPStep1> self(this);
-    shakeSub_ = addEventListener(rt::events::ENTER_FRAME, [self](rt::Event&) {
-        YPStep1* s = self.get();
-        if (!s || !s->currentMC) return;
+    shakeSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
+        if (!currentMC) return;
         rt::Random& r = rt::ctx().random();
-        s->currentMC->x = s->cx2 + 5 * r.next();
-        s->currentMC->y = s->cy2 + 5 * r.next();
-        if (++s->loopCntV < kShakeFrames) return;
-        s->endShake();
+        currentMC->x = cx2 + 5 * r.next();
+        currentMC->y = cy2 + 5 * r.next();
+        if (++loopCntV < kShakeFrames) return;
+        endShake();
         sounds::stop(SC::SOUND_DOCTORWRITING);
-        if (s->objectsArray.empty()) {
-            s->nowCanChange = true;
+        if (objectsArray.empty()) {
+            nowCanChange = true;
         } else {
-            s->canPick = s->canSwipe = true;
-            s->showSwipeHand = true;
-            s->handCntr = 0;
-            s->waitingTimeH = 0;
-            s->isWaitingH = false;
+            canPick = canSwipe = true;
+            showSwipeHand = true;
+            handCntr = 0;
+            waitingTimeH = 0;
+            isWaitingH = false;
         }
     }, {.owner = this});
 }

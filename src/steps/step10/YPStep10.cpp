@@ -305,9 +305,8 @@ void YPStep10::phaseComplete() {
         if (b->parent() != this) continue;
         tween_ = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(b), rt::TweenProp::Alpha, rt::ease::Regular::easeIn, 1,
                                      0, 1.0);
-        rt::WeakRef<YPStep10> self(this);
-        tween_->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-            if (auto* s = self.get()) s->tween_ = nullptr;  // onTweenComplete
+        tween_->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+            tween_ = nullptr;  // onTweenComplete
         }, {.owner = this});
     }
 }

@@ -261,9 +261,8 @@ void YPStep6::attachDragObject2(const std::string& name) {
     box->mouseChildren = false;
     addChild(rt::Ref<rt::DisplayObject>(box));
     if (!upSub_.active()) {
-        rt::WeakRef<YPStep6> self(this);
-        upSub_ = addEventListener(rt::PointerEvent::UP, [self](rt::Event& ev) {
-            if (auto* s = self.get()) s->onUp2(static_cast<rt::PointerEvent&>(ev));
+        upSub_ = addEventListener(rt::PointerEvent::UP, [this](rt::Event& ev) {
+            onUp2(static_cast<rt::PointerEvent&>(ev));
         }, {.owner = this});
     }
 }
@@ -320,9 +319,8 @@ void YPStep6::setTweenValue(double fromX, double fromY) {
     // The return tweens aim at the box (never at the step, which holds them).
     t1 = rt::make<rt::Tween>(box, rt::TweenProp::X, rt::ease::Regular::easeOut, from.x, temp1, 0.4);
     t2 = rt::make<rt::Tween>(box, rt::TweenProp::Y, rt::ease::Regular::easeOut, from.y, temp2, 0.4);
-    rt::WeakRef<YPStep6> self(this);
-    t1->addEventListener(rt::TweenEvent::MOTION_FINISH, [self](rt::Event&) {
-        if (auto* s = self.get()) s->onMotionFinish();
+    t1->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
+        onMotionFinish();
     }, {.owner = this});
     if (!isWaitingH && !currentBaby.empty()) {
         pimmiNegativeExpression();

@@ -1,5 +1,5 @@
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rewards/RewardClips.h"
@@ -23,12 +23,11 @@ protected:
     }
 
 public:
-    // A toy in a holder under `parent`, started at frame 2.
-    template <class Toy>
-    rt::Ref<RewardToy> start(rt::Container& parent) {
+    // The toy of that class name in a holder under `parent`, started at frame 2.
+    rt::Ref<RewardToy> start(std::string_view className, rt::Container& parent) {
         auto holder = rt::make<rt::Container>();
         parent.addChild(holder);
-        auto toy = rt::make<Toy>();
+        auto toy = rewards::makeRewardToy(className);
         holder->addChild(toy);
         toy->gotoAndPlay(2);
         return toy;
@@ -58,49 +57,60 @@ public:
 TEST_F(ToyClips, UnderTheRewardScreenEachToyPlaysItsPassesAndComesToRest) {
     struct Case {
         const char* toy;
-        std::function<rt::Ref<RewardToy>(ToyClips&, rt::Container&)> make;
         int passes;
         int restFrame;
     };
     const Case cases[] = {
-        {"ballanimat_151", [](ToyClips& t, rt::Container& p) { return t.start<ballanimat_151>(p); }, 2, 1},
-        {"car_reward_1_109", [](ToyClips& t, rt::Container& p) { return t.start<car_reward_1_109>(p); }, 2, 1},
-        {"cupcake_reward_1_75", [](ToyClips& t, rt::Container& p) { return t.start<cupcake_reward_1_75>(p); }, 2, 1},
-        {"dimond_128", [](ToyClips& t, rt::Container& p) { return t.start<dimond_128>(p); }, 2, 1},
-        {"drum_reward_1_79", [](ToyClips& t, rt::Container& p) { return t.start<drum_reward_1_79>(p); }, 2, 1},
-        {"engine_reward_192", [](ToyClips& t, rt::Container& p) { return t.start<engine_reward_192>(p); }, 4, 1},
-        {"handbelltoydance_164", [](ToyClips& t, rt::Container& p) { return t.start<handbelltoydance_164>(p); }, 2,
-         1},
-        {"horse_reward_1_99", [](ToyClips& t, rt::Container& p) { return t.start<horse_reward_1_99>(p); }, 2, 1},
-        {"hyy_120", [](ToyClips& t, rt::Container& p) { return t.start<hyy_120>(p); }, 2, 1},
-        {"phone_reward_92", [](ToyClips& t, rt::Container& p) { return t.start<phone_reward_92>(p); }, 2, 1},
-        {"rerward_flying_toy_2_157",
-         [](ToyClips& t, rt::Container& p) { return t.start<rerward_flying_toy_2_157>(p); }, 2, 1},
-        {"reward_toy_4_154", [](ToyClips& t, rt::Container& p) { return t.start<reward_toy_4_154>(p); }, 2, 1},
-        {"robo_reward_113", [](ToyClips& t, rt::Container& p) { return t.start<robo_reward_113>(p); }, 2, 31},
+        {"ballanimat_151", 2, 1},
+        {"car_reward_1_109", 2, 1},
+        {"cupcake_reward_1_75", 2, 1},
+        {"dimond_128", 2, 1},
+        {"drum_reward_1_79", 2, 1},
+        {"engine_reward_192", 4, 1},
+        {"handbelltoydance_164", 2, 1},
+        {"horse_reward_1_99", 2, 1},
+        {"hyy_120", 2, 1},
+        {"phone_reward_92", 2, 1},
+        {"rerward_flying_toy_2_157", 2, 1},
+        {"reward_toy_4_154", 2, 1},
+        {"robo_reward_113", 2, 31},
     };
+    ASSERT_EQ(std::size(cases), rewards::rewardToys().size());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toy);
         screen->loopCntN = 0;
-        const auto toy = c.make(*this, *screen);
+        const auto toy = start(c.toy, *screen);
+        ASSERT_TRUE(toy);
+        EXPECT_EQ(toy->className(), c.toy);
         EXPECT_EQ(run({toy})[0], c.passes);
         EXPECT_FALSE(toy->isPlaying());
         EXPECT_EQ(toy->currentFrame(), c.restFrame);
         EXPECT_EQ(screen->loopCntN, 0);
         // Anywhere else: one pass, stopped on its end-of-pass frame, no count.
         screen->loopCntN = 5;
-        const auto alone = c.make(*this, ctx->stage());
+        const auto alone = start(c.toy, ctx->stage());
         EXPECT_EQ(run({alone})[0], 1);
         EXPECT_EQ(alone->currentFrame(), alone->row().endOfPass);
         EXPECT_EQ(screen->loopCntN, 5);
     }
 }
 
+TEST_F(ToyClips, ANameNoRowHasMakesNoToy) {
+    EXPECT_FALSE(rewards::makeRewardToy("robo_reward_114"));
+    EXPECT_FALSE(rewards::makeRewardToy(""));
+}
+
+TEST_F(ToyClips, TheRobotReplaysFromItsLabel) {
+    const auto robot = start("robo_reward_113", *screen);
+    robot->gotoAndStop("ani1");
+    EXPECT_EQ(robot->currentFrame(), robot->row().replayFrom);
+}
+
 TEST_F(ToyClips, TwoToysShareOneCounter) {
     screen->loopCntN = 0;
-    const auto first = start<ballanimat_151>(*screen);
+    const auto first = start("ballanimat_151", *screen);
     step(3);  // the second one is a little behind
-    const auto second = start<ballanimat_151>(*screen);
+    const auto second = start("ballanimat_151", *screen);
     const auto passes = run({first, second});
     EXPECT_EQ(passes[0], 3) << "its first end counts 1, the second toy's brings 2 and ends that one";
     EXPECT_EQ(passes[1], 1);

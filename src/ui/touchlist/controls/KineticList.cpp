@@ -20,14 +20,13 @@ KineticList::KineticList(const Kind& kind, double w, double h) : kind_(kind) {
 KineticList::~KineticList() = default;
 
 void KineticList::init5() {
-    rt::WeakRef<KineticList> self(this);
-    removedSub_ = addEventListener(rt::events::REMOVED_FROM_STAGE, [self](rt::Event&) {
-        if (KineticList* l = self.get()) l->destroy();
+    removedSub_ = addEventListener(rt::events::REMOVED_FROM_STAGE, [this](rt::Event&) {
+        destroy();
     }, {.owner = this});
     listenForPress();
     listTimer = rt::make<rt::Timer>(kTickMs, 0, this);
-    timerSub_ = listTimer->addEventListener(rt::TimerEvent::TIMER, [self](rt::Event&) {
-        if (KineticList* l = self.get()) l->onListTimer();
+    timerSub_ = listTimer->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) {
+        onListTimer();
     }, {.owner = this});
     listTimer->start();
     scrollExtent = 0;
@@ -84,14 +83,13 @@ void KineticList::addListItem(const rt::Ref<rt::DisplayObject>& item) {
     if (!item || !list || tornDown_) return;
     if (kind_.axis == Axis::Vertical) item->y = scrollExtent;
     else item->x = scrollExtent;
-    rt::WeakRef<KineticList> self(this);
     ItemHook hook;
     hook.item = item.get();
-    hook.press = item->addEventListener(ListItemEvent::ITEM_PRESS, [self](rt::Event& e) {
-        if (KineticList* l = self.get()) l->handleItemPress(static_cast<ListItemEvent&>(e));
+    hook.press = item->addEventListener(ListItemEvent::ITEM_PRESS, [this](rt::Event& e) {
+        handleItemPress(static_cast<ListItemEvent&>(e));
     }, {.owner = this});
-    hook.selected = item->addEventListener(ListItemEvent::ITEM_SELECTED, [self](rt::Event& e) {
-        if (KineticList* l = self.get()) l->handleItemSelected(static_cast<ListItemEvent&>(e));
+    hook.selected = item->addEventListener(ListItemEvent::ITEM_SELECTED, [this](rt::Event& e) {
+        handleItemSelected(static_cast<ListItemEvent&>(e));
     }, {.owner = this});
     hooks_.push_back(std::move(hook));
     scrollExtent += kind_.axis == Axis::Vertical ? item->height() : item->width();
@@ -158,9 +156,8 @@ double KineticList::along(const rt::PointerEvent& e) const {
 }
 
 void KineticList::listenForPress() {
-    rt::WeakRef<KineticList> self(this);
-    pressSub_ = addEventListener(rt::PointerEvent::DOWN, [self](rt::Event& e) {
-        if (KineticList* l = self.get()) l->onMouseDown(static_cast<rt::PointerEvent&>(e));
+    pressSub_ = addEventListener(rt::PointerEvent::DOWN, [this](rt::Event& e) {
+        onMouseDown(static_cast<rt::PointerEvent&>(e));
     }, {.owner = this});
 }
 
@@ -170,12 +167,11 @@ void KineticList::onMouseDown(rt::PointerEvent& e) {
     wake();
     // The pointer is captured: moves and the release are heard on the stage wherever
     // they happen, so a release outside the list still ends the drag.
-    rt::WeakRef<KineticList> self(this);
-    auto onMove = [self](rt::Event& ev) {
-        if (KineticList* l = self.get(); l && l->pressed_) l->onMouseMove(static_cast<rt::PointerEvent&>(ev));
+    auto onMove = [this](rt::Event& ev) {
+        if (pressed_) onMouseMove(static_cast<rt::PointerEvent&>(ev));
     };
-    auto onUp = [self](rt::Event& ev) {
-        if (KineticList* l = self.get(); l && l->pressed_) l->onMouseUp(static_cast<rt::PointerEvent&>(ev));
+    auto onUp = [this](rt::Event& ev) {
+        if (pressed_) onMouseUp(static_cast<rt::PointerEvent&>(ev));
     };
     rt::EventDispatcher* space = stage();
     if (!space) space = this;

@@ -1,0 +1,20 @@
+#pragma once
+
+// The root's screens, one row each, in the order an iris transition takes them off:
+//   X(class, field on the root, name in the trace, the transitions that take it off as they
+//     start, the transition that brings it in (kIrisNone: it appears at once))
+// The root declares its screen fields from it and the screen table (ScreenTable.cpp) makes
+// its rows, each with the factory of its class. A new screen is its class, included in
+// Screens.h, and a row here; a state of its own adds that state's row in the screen table.
+#define LF_ROOT_SCREENS(X)                                                                                  \
+    X(YPWelcome, welcome, "YPWelcome", kToSelection | kToReward | kToWater | kToLevel, kIrisNone)           \
+    X(YPSelectionScreen, selection, "YPSelectionScreen", kToWater | kToLevel, kToSelection)                 \
+    X(YPContainer, container, "YPContainer", kToReward | kToWater, kToLevel)                                \
+    X(YPRewardScreen, rewardScreen, "YPRewardScreen", kToSelection | kToWater | kToLevel, kToReward)        \
+    X(GiftShowcase, achievements, "GiftShowcase", kToSelection | kToWater | kToLevel, kIrisNone)            \
+    X(ActivityScreen, activityScreen, "ActivityScreen", kToSelection, kIrisNone)                            \
+    X(WaterScreen, waterScreen, "WaterScreen", kToSelection, kToWater)                                      \
+    X(YPInstructions, instructions, "YPInstructions", kIrisNone, kIrisNone)                                 \
+    X(YPParentPopup, parentPopup, "YPParentPopup", kIrisNone, kIrisNone)                                    \
+    X(YPParentScreen, parents, "YPParentScreen", kIrisNone, kIrisNone)                                      \
+    X(GameResetInfo, gameResetInfo, "GameResetInfo", kIrisNone, kIrisNone)
