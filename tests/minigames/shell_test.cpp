@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MiniGameFixture.h"
-#include "minigames/YPMiniStep_Drum.h"
+#include "minigames/drum/YPMiniStep_Drum.h"
 #include "sound/SoundIds.h"
 
 namespace {

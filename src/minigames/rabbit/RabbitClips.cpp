@@ -10,7 +10,7 @@
 #include "art/Palette.h"
 #include "art/Pictures.h"
 #include "art/Shapes.h"
-#include "minigames/YPMiniStep_Rabbit.h"
+#include "minigames/rabbit/YPMiniStep_Rabbit.h"
 #include "minigames/rabbit/RabbitField.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"

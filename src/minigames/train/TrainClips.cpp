@@ -5,7 +5,7 @@
 #include "art/Palette.h"
 #include "art/Shapes.h"
 #include "runtime/display/Shape.h"
-#include "minigames/YPMiniStep_Train.h"
+#include "minigames/train/YPMiniStep_Train.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/StepSounds.h"
 

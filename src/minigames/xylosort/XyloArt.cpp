@@ -6,7 +6,7 @@
 #include "art/Icons.h"
 #include "art/Shapes.h"
 #include "minigames/InstrumentArt.h"
-#include "minigames/YPMiniStep_Xylo.h"
+#include "minigames/xylosort/YPMiniStep_Xylo.h"
 #include "runtime/display/Shape.h"
 
 namespace xylosort {

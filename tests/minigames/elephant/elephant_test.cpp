@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/MiniGameFixture.h"
-#include "minigames/YPMiniStep_Elephant.h"
+#include "minigames/elephant/YPMiniStep_Elephant.h"
 #include "sound/SoundIds.h"
 
 namespace {

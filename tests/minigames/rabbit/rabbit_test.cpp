@@ -5,7 +5,7 @@
 
 #include "character/HostTable.h"
 #include "minigames/MiniGameFixture.h"
-#include "minigames/YPMiniStep_Rabbit.h"
+#include "minigames/rabbit/YPMiniStep_Rabbit.h"
 #include "minigames/rabbit/RabbitClips.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/system/App.h"

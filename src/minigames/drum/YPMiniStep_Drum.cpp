@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Drum.h"
+#include "minigames/drum/YPMiniStep_Drum.h"
 
 #include "art/Backgrounds.h"
 #include "minigames/InstrumentArt.h"

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Xylo.h"
+#include "minigames/xylosort/YPMiniStep_Xylo.h"
 
 #include <cassert>
 

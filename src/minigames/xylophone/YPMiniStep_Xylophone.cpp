@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Xylophone.h"
+#include "minigames/xylophone/YPMiniStep_Xylophone.h"
 
 #include "art/Backgrounds.h"
 #include "minigames/InstrumentArt.h"

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Piano2.h"
+#include "minigames/songpiano/YPMiniStep_Piano2.h"
 
 #include <algorithm>
 #include <array>

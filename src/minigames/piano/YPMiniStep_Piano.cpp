@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Piano.h"
+#include "minigames/piano/YPMiniStep_Piano.h"
 
 #include <algorithm>
 #include <cmath>

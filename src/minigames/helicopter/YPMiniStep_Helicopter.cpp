@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Helicopter.h"
+#include "minigames/helicopter/YPMiniStep_Helicopter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Elephant.h"
+#include "minigames/elephant/YPMiniStep_Elephant.h"
 
 #include "art/Backgrounds.h"
 #include "minigames/train/TrainClips.h"

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Train.h"
+#include "minigames/train/YPMiniStep_Train.h"
 
 #include "art/Backgrounds.h"
 #include "art/Paint.h"

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Rabbit.h"
+#include "minigames/rabbit/YPMiniStep_Rabbit.h"
 
 #include <string>
 
