@@ -6,7 +6,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Drum::kLevel, [] { return rt::make<YPMiniStep_Drum>(); });
+const LevelRegistry::Entry<YPMiniStep_Drum> kEntry;
 
 struct PadPlace {
     const char* name;

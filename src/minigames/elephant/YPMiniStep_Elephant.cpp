@@ -9,7 +9,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Elephant::kLevel, [] { return rt::make<YPMiniStep_Elephant>(); });
+const LevelRegistry::Entry<YPMiniStep_Elephant> kEntry;
 
 const elephant::Piece* pieceOf(std::string_view trayName) {
     for (const elephant::Piece& p : elephant::kPieces)

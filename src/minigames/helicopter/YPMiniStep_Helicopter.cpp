@@ -20,8 +20,7 @@ using character::PoseEdit;
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_HelicopterScreen::kLevel,
-                                  [] { return rt::make<YPMiniStep_HelicopterScreen>(); });
+const LevelRegistry::Entry<YPMiniStep_HelicopterScreen> kEntry;
 
 constexpr art::Rgb kBody = 0xFFC93C;
 constexpr double kPimmiScale = 0.5;

@@ -18,7 +18,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Piano::kLevel, [] { return rt::make<YPMiniStep_Piano>(); });
+const LevelRegistry::Entry<YPMiniStep_Piano> kEntry;
 
 constexpr double kKeyWidth = 60, kKeyGap = 4, kKeyHeight = 190, kFirstKeyX = 240, kKeyY = 340;
 constexpr double kSliderX = 762, kSliderBottom = 400;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Rabbit::kLevel, [] { return rt::make<YPMiniStep_Rabbit>(); });
+const LevelRegistry::Entry<YPMiniStep_Rabbit> kEntry;
 
 void setPointerVisible(bool on) {
     if (rt::Context* c = rt::Context::currentOrNull()) c->app().setPointerVisible(on);

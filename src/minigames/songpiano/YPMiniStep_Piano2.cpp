@@ -21,7 +21,7 @@ namespace {
 using songpiano::kKeys;
 using songpiano::kSongs;
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Piano2::kLevel, [] { return rt::make<YPMiniStep_Piano2>(); });
+const LevelRegistry::Entry<YPMiniStep_Piano2> kEntry;
 
 constexpr double kWhiteW = 72, kWhiteH = 200, kWhiteStep = 76, kKeysTop = 252;
 constexpr double kFirstWhiteX = 400 - 3.5 * kWhiteStep;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Train::kLevel, [] { return rt::make<YPMiniStep_Train>(); });
+const LevelRegistry::Entry<YPMiniStep_Train> kEntry;
 
 using train::Piece;
 

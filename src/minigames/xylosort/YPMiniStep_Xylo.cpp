@@ -12,7 +12,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Xylo::kLevel, [] { return rt::make<YPMiniStep_Xylo>(); });
+const LevelRegistry::Entry<YPMiniStep_Xylo> kEntry;
 
 bool isBar(std::string_view name) {
     for (const xylosort::BarPlace& b : xylosort::kBars)

@@ -18,7 +18,7 @@ using SC = SoundIds;
 
 namespace {
 
-const LevelRegistry::Entry kEntry{10, []() -> rt::Ref<YPStep> { return rt::make<YPStep10>(); }};
+const LevelRegistry::Entry<YPStep10> kEntry;
 
 constexpr std::string_view kWrongClips[] = {"pimmiNo",         "pimmiWrong",      "pimmiOops",
                                             "pimmiTryItAgain", "pimmiTryOnceMore", "pimmiNoItsWrong",
@@ -40,7 +40,7 @@ public:
 
 }  // namespace
 
-YPStep10::YPStep10() : CharacterStep(10), colourLabels_(step10::colourLabels()) {
+YPStep10::YPStep10() : CharacterStep(kLevel), colourLabels_(step10::colourLabels()) {
     name = "step10";
     stop();
 }

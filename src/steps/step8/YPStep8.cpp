@@ -18,7 +18,7 @@ static_assert(SC::SOUND_PHONICZZ - SC::SOUND_PHONICAA == 25, "the second phonic 
 
 namespace {
 
-const LevelRegistry::Entry kEntry{8, []() -> rt::Ref<YPStep> { return rt::make<YPStep8>(); }};
+const LevelRegistry::Entry<YPStep8> kEntry;
 
 constexpr double kQuestionX = 410, kQuestionY = 190, kQuestionTop = -150;
 constexpr double kSlotX[3] = {213.45, 404.1, 594.7};
@@ -31,7 +31,7 @@ bool isEarlyLetter(const std::string& code) { return code.size() == 3 && code[0]
 
 }  // namespace
 
-YPStep8::YPStep8() : CharacterStep(8, 2) {
+YPStep8::YPStep8() : CharacterStep(kLevel, 2) {
     name = "step8";
     stop();
     canPick = false;

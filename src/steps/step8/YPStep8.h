@@ -13,6 +13,7 @@
 // three: the step's own letter, then two different letters before it.
 class YPStep8 : public CharacterStep {
 public:
+    static constexpr int kLevel = 8;
     static constexpr int kStartDelay = 30;
     static constexpr double kMoveSeconds = 1.5;
     static constexpr double kPopSeconds = 0.5;
