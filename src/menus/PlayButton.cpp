@@ -5,7 +5,7 @@
 #include "art/Buttons.h"
 #include "runtime/display/Shape.h"
 
-play_but_771::play_but_771() : rt::Clip(kFrames) {
+PlayButton::PlayButton() : rt::Clip(kFrames) {
     mouseChildren = false;
     buttonMode = true;
     // A soft halo that breathes with the pulse.
@@ -20,7 +20,7 @@ play_but_771::play_but_771() : rt::Clip(kFrames) {
     poseFrame(1);
 }
 
-void play_but_771::poseFrame(int frame) {
+void PlayButton::poseFrame(int frame) {
     // One smooth breath over the 18 frames of the pulse.
     const double phase = frame < kPulseStart ? 0 : (frame - kPulseStart) / double(kFrames - kPulseStart + 1);
     const double s = std::sin(phase * 2 * 3.14159265358979323846);

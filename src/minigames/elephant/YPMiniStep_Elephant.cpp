@@ -28,7 +28,7 @@ void YPMiniStep_Elephant::stepArt() {
     auto background = art::background(art::Scene::Meadow);
     background->name = "clickArea";
     addChild(background);
-    elephantClip = rt::make<elephant::jigsaw_467>();
+    elephantClip = rt::make<elephant::ElephantJigsaw>();
     elephantClip->name = "elephant";
     elephantClip->x = elephant::kCentre.x;
     elephantClip->y = elephant::kCentre.y;

@@ -79,7 +79,7 @@ void YPMiniStep_Train::stepArt() {
     for (const Place& p : kPlaces) {
         rt::Ref<rt::Clip> place;
         if (p.piece == Piece::BackWheel || p.piece == Piece::BackWheel1) {
-            place = rt::make<train::compartbackwheel_547>(p.piece);
+            place = rt::make<train::WheelOutline>(p.piece);
         } else {
             place = rt::make<rt::Clip>(1);
             if (p.piece == Piece::CenterRod)

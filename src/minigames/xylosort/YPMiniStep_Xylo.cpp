@@ -38,7 +38,7 @@ void YPMiniStep_Xylo::stepArt() {
     auto background = art::background(art::Scene::Room);
     background->name = "clickArea";
     addChild(background);
-    xyloMC = rt::make<xylosort::mc_slatecopy2_565>();
+    xyloMC = rt::make<xylosort::SortingXylophone>();
     xyloMC->name = "xyloMC";
     xyloMC->x = kSortingX;
     xyloMC->y = kSortingY;
