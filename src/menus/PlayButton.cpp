@@ -1,5 +1,6 @@
 #include "menus/PlayButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/Buttons.h"
@@ -21,9 +22,12 @@ PlayButton::PlayButton() : rt::Clip(kFrames) {
 }
 
 void PlayButton::poseFrame(int frame) {
-    // One smooth breath over the 18 frames of the pulse.
-    const double phase = frame < kPulseStart ? 0 : (frame - kPulseStart) / double(kFrames - kPulseStart + 1);
-    const double s = std::sin(phase * 2 * 3.14159265358979323846);
+    // One smooth breath over the 18 frames of the pulse, at exactly the same size wherever
+    // the breath is at the same height (the renderer keeps a raster of each).
+    constexpr int kPulse = kFrames - kPulseStart + 1, kHalf = kPulse / 2;
+    const int k = frame < kPulseStart ? 0 : frame - kPulseStart;
+    const int fromZero = std::min(k % kHalf, kHalf - k % kHalf);
+    const double s = (k < kHalf ? 1 : -1) * std::sin(fromZero * 2 * 3.14159265358979323846 / kPulse);
     face_->scaleX = face_->scaleY = 1 + 0.07 * s;
     glow_->alpha = frame < kPulseStart ? 0.35 : 0.55 + 0.4 * s;
     glow_->scaleX = glow_->scaleY = 1 + 0.1 * s;

@@ -198,7 +198,11 @@ void SoundDecoder::run() {
         freshStream_ = false;
         lock.unlock();
         bool worked = false;
-        for (const auto& s : live) worked = s->fill() || worked;
+        std::size_t ahead = SoundStream::kCapacity;
+        for (const auto& s : live) {
+            worked = s->fill() || worked;
+            ahead = std::min(ahead, s->framesBeforeTopUp());
+        }
         live.clear();
         if (job) {
             decodeWhole(*job);
@@ -210,7 +214,9 @@ void SoundDecoder::run() {
         idle_.notify_all();
         if (worked || freshStream_ || !jobs_.empty() || stop_) continue;
         if (streams_.empty()) wake_.wait(lock);
-        else wake_.wait_for(lock, std::chrono::milliseconds(4));
+        // A device reads 48 frames a millisecond: sleep until the next block is free to
+        // top up, which leaves the ring most of its third of a second ahead.
+        else wake_.wait_for(lock, std::chrono::milliseconds(std::clamp<std::size_t>(ahead / 48, 4, 40)));
     }
 }
 

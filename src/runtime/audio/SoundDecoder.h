@@ -61,6 +61,13 @@ public:
         return primed() && w >= r && kCapacity - (w - r) < kBlockFrames;
     }
     std::size_t bytes() const { return ring_.size() * sizeof(std::int16_t); }
+    // Frames the reader can take before a fill() has a block to top up (0: it has now).
+    std::size_t framesBeforeTopUp() const {
+        const std::uint64_t r = read_.load(std::memory_order_acquire), w = written_.load(std::memory_order_acquire);
+        if (!primed() || w < r) return 0;
+        const std::size_t space = kCapacity - static_cast<std::size_t>(w - r);
+        return space < kBlockFrames ? kBlockFrames - space : 0;
+    }
 
     // Decoder thread: tops the ring up; false when there was nothing to do.
     bool fill();

@@ -14,9 +14,19 @@ namespace {
 constexpr int kRate = 48000;
 constexpr std::int64_t kChunkFrames = 4096;
 
-std::int16_t toPcm16(float v) {
-    return static_cast<std::int16_t>(std::clamp(std::lround(v * 32768.0f), -32768L, 32767L));
+// lround clamped to 16 bits (halves away from zero, NaN to the lowest), without a libm call
+// so that loops over it vectorise. In double, x + 0.5 is exact, so truncation rounds as lround.
+inline std::int16_t roundPcm(float x) {
+    x = x > -32768.0f ? x : -32768.0f;
+    x = x < 32767.0f ? x : 32767.0f;
+    const double d = x;
+    return static_cast<std::int16_t>(static_cast<int>(d + std::copysign(0.5, d)));
 }
+
+std::int16_t toPcm16(float v) { return roundPcm(v * 32768.0f); }
+
+// Output frames resampled per cover() of their inputs.
+constexpr std::size_t kResampleBlock = 1024;
 
 std::uint32_t le32(const unsigned char* p) {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
@@ -131,9 +141,15 @@ bool SoundFileReader::cover(std::int64_t lo, std::int64_t hi) {
             error_ = sf_error(file_) != SF_ERR_NO_ERROR ? sf_strerror(file_) : "the file ends before its length";
             return false;
         }
-        for (sf_count_t i = 0; i < got; ++i) {
-            const float* frame = chunk_.data() + i * fileChannels_;
-            for (std::size_t c = 0; c < n; ++c) window_.push_back(toPcm16(frame[c]));
+        const std::size_t at = window_.size();
+        window_.resize(at + std::size_t(got) * n);
+        std::int16_t* dst = window_.data() + at;
+        const float* src = chunk_.data();
+        if (std::size_t(fileChannels_) == n) {
+            for (std::size_t i = 0; i < std::size_t(got) * n; ++i) dst[i] = toPcm16(src[i]);
+        } else {
+            for (sf_count_t i = 0; i < got; ++i)
+                for (std::size_t c = 0; c < n; ++c) dst[std::size_t(i) * n + c] = toPcm16(src[i * fileChannels_ + sf_count_t(c)]);
         }
         filePos_ += got;
     }
@@ -159,17 +175,48 @@ std::size_t SoundFileReader::read(std::int16_t* out, std::size_t n) {
     }
     const double step = double(rate_) / kRate;
     auto clampIn = [last](std::int64_t i) { return std::clamp<std::int64_t>(i, 0, last); };
-    for (; done < n && pos_ < info_.frames; ++done, ++pos_) {
-        const double pos = double(pos_) * step;
-        const auto i = static_cast<std::int64_t>(pos);
-        const float t = static_cast<float>(pos - double(i));
-        const std::int64_t i0 = clampIn(i - 1), i1 = clampIn(i), i2 = clampIn(i + 1), i3 = clampIn(i + 2);
-        if (!cover(i0, i3)) break;
-        for (int c = 0; c < ch; ++c) {
-            const float p0 = float(at(i0, c)), p1 = float(at(i1, c)), p2 = float(at(i2, c)), p3 = float(at(i3, c));
-            const float v = p1 + 0.5f * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
-            out[done * std::size_t(ch) + std::size_t(c)] = static_cast<std::int16_t>(std::clamp(std::lround(v), -32768L, 32767L));
-        }
+    const auto uch = static_cast<std::size_t>(ch);
+    while (done < n && pos_ < info_.frames) {
+        // The inputs of a block of output frames are read in at once (the input index grows
+        // with the output's), then each frame is computed on its own.
+        const std::size_t m = std::min({n - done, info_.frames - pos_, kResampleBlock});
+        const auto first = static_cast<std::int64_t>(double(pos_) * step);
+        const auto lastIn = static_cast<std::int64_t>(double(pos_ + m - 1) * step);
+        const bool covered = cover(clampIn(first - 1), clampIn(lastIn + 2));
+        const std::int16_t* w = window_.data();
+        const std::int64_t base = windowStart_, end = filePos_;
+        // Frame k of the block, or false where its inputs did not come in (after a read error,
+        // the frames before that are still given).
+        auto frame = [&]<std::size_t C>(std::size_t k, bool check) {
+            const double pos = double(pos_ + k) * step;
+            const auto i = static_cast<std::int64_t>(pos);
+            const float t = static_cast<float>(pos - double(i));
+            const std::int64_t i0 = clampIn(i - 1), i1 = clampIn(i), i2 = clampIn(i + 1), i3 = clampIn(i + 2);
+            if (check && (i0 < base || i3 >= end)) return false;
+            const std::int16_t* q0 = w + std::size_t(i0 - base) * C;
+            const std::int16_t* q1 = w + std::size_t(i1 - base) * C;
+            const std::int16_t* q2 = w + std::size_t(i2 - base) * C;
+            const std::int16_t* q3 = w + std::size_t(i3 - base) * C;
+            std::int16_t* o = out + (done + k) * C;
+            for (std::size_t c = 0; c < C; ++c) {
+                const float p0 = float(q0[c]), p1 = float(q1[c]), p2 = float(q2[c]), p3 = float(q3[c]);
+                const float v = p1 + 0.5f * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
+                o[c] = roundPcm(v);
+            }
+            return true;
+        };
+        auto run = [&]<std::size_t C>() {
+            std::size_t k = 0;
+            if (covered)
+                for (; k < m; ++k) frame.template operator()<C>(k, false);
+            else
+                while (k < m && frame.template operator()<C>(k, true)) ++k;
+            return k;
+        };
+        const std::size_t k = uch == 2 ? run.template operator()<2>() : run.template operator()<1>();
+        pos_ += k;
+        done += k;
+        if (k < m || !covered) break;
     }
     return done;
 }

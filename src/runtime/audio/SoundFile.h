@@ -39,9 +39,6 @@ private:
     void close();
     // Moves the window so that it starts at or before input frame lo and reaches hi.
     bool cover(std::int64_t lo, std::int64_t hi);
-    std::int16_t at(std::int64_t frame, int channel) const {
-        return window_[static_cast<std::size_t>((frame - windowStart_) * info_.channels + channel)];
-    }
 
     SNDFILE* file_ = nullptr;
     int fileChannels_ = 0;

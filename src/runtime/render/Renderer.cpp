@@ -507,7 +507,17 @@ void Renderer::trackLeaf(Tracking& t, DisplayObject& o, const Matrix& m, const C
     const auto before = motion_.find(&o);
     const bool still = before != motion_.end() && before->second.linear == linear;
     const std::uint32_t stillFor = still ? std::min(before->second.still + 1, kSettleFrames) : 0;
-    t.motion.emplace(&o, Motion{linear, stillFor});
+    bool recurs = false;
+    if (stillFor < kSettleFrames) {
+        std::vector<Matrix>& seen = seen_[&o];
+        // Met before the last frame: a loop coming round, not a hold.
+        recurs = seen.size() > 1 && std::find(seen.begin(), seen.end() - 1, linear) != seen.end() - 1;
+        if (seen.size() >= kLoopMemory) seen.erase(seen.begin());
+        seen.push_back(linear);
+    } else {
+        seen_.erase(&o);
+    }
+    t.motion.emplace(&o, Motion{linear, stillFor, recurs});
     // While it animates, every raster it may be drawn from stays.
     if (caching_) cache_.touch(o, stillFor < kSettleFrames);
     // Drawn from a transformed raster and holding still now: drawn afresh.
@@ -547,6 +557,7 @@ std::vector<Rect> Renderer::adopt(Tracking& t) {
     motion_ = std::move(t.motion);
     // Only leaves still shown can settle.
     std::erase_if(approximated_, [&](const DisplayObject* o) { return !motion_.count(o); });
+    std::erase_if(seen_, [&](const auto& e) { return !motion_.count(e.first); });
     shown_ = std::move(t.items);
     shownRefs_ = std::move(t.refs);
     return damage;
@@ -555,6 +566,13 @@ std::vector<Rect> Renderer::adopt(Tracking& t) {
 bool Renderer::moving(const DisplayObject& o) const {
     auto it = motion_.find(&o);
     return it != motion_.end() && it->second.still < kSettleFrames;
+}
+
+bool Renderer::loopRasterFits(const DisplayObject& o, const Matrix& m) const {
+    auto it = motion_.find(&o);
+    if (it == motion_.end() || !it->second.recurs || cache_.count(o) >= kLoopRasters) return false;
+    const Rect area = pixelRect(linearPart(m).apply(leafBounds(o)));
+    return cache_.bytes() + std::size_t(area.width * area.height * 4) <= cache_.budget();
 }
 
 void Renderer::renderObject(cairo_t* cr, DisplayObject& o, const Matrix& base, const ColorTransform* ct) {
@@ -627,9 +645,11 @@ void Renderer::collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const Col
     RasterKey key{o.version(), contentKey(o), m.a, m.b, m.c, m.d, ct};
     const Raster* r = cache_.find(o, key);
     Matrix transform;
+    bool loop = false;
     if (r) {
         ++stats_.reused;
-    } else if (reuseWhileAnimating && moving(o) && (r = nearbyRaster(o, key, transform))) {
+    } else if (reuseWhileAnimating && moving(o) && !(loop = loopRasterFits(o, m)) &&
+               (r = nearbyRaster(o, key, transform))) {
         // Raster pixels to device: about the leaf's origin, from where the raster was made.
         Item it{Item::Scaled, &o, m, ct, alpha, {}, *r};
         it.place = Matrix::translation(m.tx, m.ty) * transform * Matrix::translation(r->x, r->y);
@@ -643,7 +663,7 @@ void Renderer::collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const Col
     } else {
         Raster made = rasterise(o, linearPart(m), ct, true);
         if (!made.surface) return;
-        r = cache_.insert(o, key, made);
+        r = cache_.insert(o, key, made, loop ? kLoopRasters : 0);
         ++stats_.rasterised;
     }
     Item it{Item::Blit, &o, m, ct, alpha, {}, *r};

@@ -62,6 +62,11 @@ public:
     bool reuseWhileAnimating = false;
     static constexpr double kMaxDrift = 0.15;
     static constexpr std::uint32_t kSettleFrames = 2;
+    // A transform that comes round again while the leaf animates (a looping pulse) gets a
+    // raster of its own, while the cache has room: up to kLoopRasters per leaf, for
+    // transforms met again within kLoopMemory frames.
+    static constexpr std::size_t kLoopRasters = 12;
+    static constexpr std::size_t kLoopMemory = 36;
 
     struct Stats {
         std::uint64_t rasterised = 0;  // leaf rasters made for the cache
@@ -117,6 +122,7 @@ private:
     struct Motion {
         Matrix linear;
         std::uint32_t still;
+        bool recurs = false;  // moving, at a transform it had before the last frame
     };
     // Walks what a frame shows, as drawing does, into shown items (leaves, and nodes with
     // their own mask or filters) for comparing frames.
@@ -139,6 +145,7 @@ private:
     void drawArea(Stage& stage, cairo_surface_t* target, const Matrix& base, const Rect& layout, const Rect& area);
     void finishFrame();
     bool moving(const DisplayObject& o) const;
+    bool loopRasterFits(const DisplayObject& o, const Matrix& m) const;
     const Raster* nearbyRaster(DisplayObject& o, const RasterKey& key, Matrix& transform);
 
     void drawFrom(Pass& p, DisplayObject& o, const Matrix& m, const ColorTransform& ct, double alpha, Step step);
@@ -187,6 +194,8 @@ private:
     std::vector<ShownItem> shown_;
     std::vector<WeakRef<DisplayObject>> shownRefs_;
     std::unordered_map<const DisplayObject*, Motion> motion_;
+    // The transforms of moving leaves over their last kLoopMemory frames, oldest first.
+    std::unordered_map<const DisplayObject*, std::vector<Matrix>> seen_;
     // Leaves last drawn from a transformed raster (their areas are redrawn when they settle).
     std::unordered_set<const DisplayObject*> approximated_;
 };

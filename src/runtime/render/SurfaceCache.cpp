@@ -97,7 +97,8 @@ void SurfaceCache::forget(const DisplayObject& o) {
     map_.erase(it);
 }
 
-const Raster* SurfaceCache::insert(DisplayObject& o, const RasterKey& key, Raster r) {
+const Raster* SurfaceCache::insert(DisplayObject& o, const RasterKey& key, Raster r, std::size_t keep) {
+    if (keep == 0) keep = maxPerObject;
     auto& list = map_[&o];
     // Older drawings of this object (or of a dead one at this address) never match again.
     std::erase_if(list, [&](Entry& e) {
@@ -105,7 +106,7 @@ const Raster* SurfaceCache::insert(DisplayObject& o, const RasterKey& key, Raste
         if (stale) drop(e);
         return stale;
     });
-    while (list.size() >= maxPerObject) {
+    while (list.size() >= keep) {
         auto oldest = std::min_element(list.begin(), list.end(),
                                        [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
         drop(*oldest);
@@ -157,6 +158,11 @@ std::size_t SurfaceCache::entries() const {
     std::size_t n = 0;
     for (auto& [key, list] : map_) n += list.size();
     return n;
+}
+
+std::size_t SurfaceCache::count(const DisplayObject& o) const {
+    auto it = map_.find(&o);
+    return it == map_.end() ? 0 : it->second.size();
 }
 
 }  // namespace rt

@@ -59,14 +59,16 @@ public:
     void touch(const DisplayObject& o, bool all = false);
     // Drops o's rasters now (o left the display for good).
     void forget(const DisplayObject& o);
-    // Takes ownership of r.surface and its regions.
-    const Raster* insert(DisplayObject& o, const RasterKey& key, Raster r);
+    // Takes ownership of r.surface and its regions. At most `keep` rasters of o stay
+    // (0: maxPerObject).
+    const Raster* insert(DisplayObject& o, const RasterKey& key, Raster r, std::size_t keep = 0);
     // Ends a frame: drops entries idle for more than maxIdleFrames, then trims to budget.
     void endFrame();
     void clear();
 
     std::size_t bytes() const { return bytes_; }
     std::size_t entries() const;
+    std::size_t count(const DisplayObject& o) const;
     std::uint64_t frame() const { return frame_; }
 
     int maxIdleFrames = 8;

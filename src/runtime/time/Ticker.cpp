@@ -43,6 +43,7 @@ void Ticker::dispatchInput() {
 
 void Ticker::runDueTimers() {
     const double now = timeMs();
+    timersRanMs_ = now;
     // Callbacks may schedule more; those due now run too (a timer behind catches up),
     // bounded so that a zero delay cannot spin.
     for (int guard = 0; guard < 10000; ++guard) {

@@ -38,6 +38,8 @@ public:
     double timeMs() const { return double(ticks_) * 1000.0 / fps_; }
     double timeSeconds() const { return double(ticks_) / fps_; }
     bool inTick() const { return inTick_; }
+    // The virtual time the due timers last ran at (0 before the first tick).
+    double timersRanMs() const { return timersRanMs_; }
 
     // Nesting pause: while paused, tick() does nothing.
     void pause() { ++paused_; }
@@ -103,6 +105,7 @@ private:
     std::uint64_t ticks_ = 0;
     int paused_ = 0;
     bool inTick_ = false;
+    double timersRanMs_ = 0;
     CallbackList<EnterFrame> enterFrame_;
     std::vector<Due> due_;
     std::uint64_t nextDue_ = 0;

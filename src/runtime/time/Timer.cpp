@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "runtime/core/Context.h"
 #include "runtime/core/Log.h"
@@ -26,19 +27,39 @@ void Timer::start() {
     if (repeatCount_ > 0 && count_ >= repeatCount_) count_ = 0;
     running_ = true;
     ++generation_;
-    baseMs_ = ticker_->timeMs();
-    firesSinceBase_ = 0;
+    if (std::exchange(paused_, false)) {
+        // The fires the timers have passed since (due at or before their last run) are skipped.
+        const double passed = ticker_->timersRanMs();
+        if (delay_ > 0 && passed > baseMs_) {
+            auto fires = static_cast<std::uint64_t>(std::floor((passed - baseMs_) / delay_));
+            while (baseMs_ + delay_ * double(fires + 1) <= passed) ++fires;
+            while (fires > 0 && baseMs_ + delay_ * double(fires) > passed) --fires;
+            firesSinceBase_ = std::max(firesSinceBase_, fires);
+        }
+    } else {
+        baseMs_ = ticker_->timeMs();
+        firesSinceBase_ = 0;
+    }
     schedule(false);
 }
 
 void Timer::stop() {
     Ref<Timer> keep(this);
     halt();
+    paused_ = false;
+}
+
+void Timer::pause() {
+    if (!running_) return;
+    Ref<Timer> keep(this);
+    halt();
+    paused_ = true;
 }
 
 void Timer::reset() {
     Ref<Timer> keep(this);
     halt();
+    paused_ = false;
     count_ = 0;
 }
 
@@ -50,6 +71,7 @@ void Timer::setDelay(double ms) {
         return;
     }
     delay_ = ms;
+    paused_ = false;
     if (!running_) return;
     Ref<Timer> keep(this);
     halt();

@@ -37,6 +37,10 @@ public:
     void start();
     // Keeps the count; start() goes on from it.
     void stop();
+    // As stop(), but the next start() keeps to the times of the fires as they were counted
+    // from the last start(): the first fire comes at the first of those times that the
+    // ticker's timers have not passed yet. The fires skipped meanwhile are not counted.
+    void pause();
     // Stops and sets the count to 0.
     void reset();
 
@@ -70,6 +74,7 @@ private:
     // Fires are due at baseMs_ + delay_ * k; a restart or a dropped backlog moves the base.
     double baseMs_ = 0;
     std::uint64_t firesSinceBase_ = 0;
+    bool paused_ = false;
     std::uint64_t dueId_ = 0;
     std::uint64_t fireTick_ = 0;
     int firesThisTick_ = 0;

@@ -183,6 +183,34 @@ TEST_F(TouchListTest, ItemsStackByTheirSizeWhenAddedAndRemovalsLeaveGaps) {
     EXPECT_EQ(l.position(), 30) << "no spring after removeListItems";
 }
 
+TEST_F(TouchListTest, TheTimerPausesAtRestAndGoesOnWhenPressedOrMoved) {
+    TouchList& l = makeList<TouchList>(200, 100, {400});
+    ticks(2);
+    EXPECT_FALSE(l.listTimer->running()) << "nothing to spring, glide, fade or wait for";
+    positions.clear();
+    ticks(10);
+    EXPECT_TRUE(positions.empty());
+
+    l.setPosition(30);
+    EXPECT_TRUE(l.listTimer->running());
+    ticks(10);
+    EXPECT_EQ(positions, (std::vector<double>{30 * 0.3, 30 * 0.3 * 0.3, 0})) << "it springs back and rests again";
+    EXPECT_FALSE(l.listTimer->running());
+
+    l.addListItem(block(50));
+    EXPECT_TRUE(l.listTimer->running()) << "new content may leave it out of range";
+    ticks(2);
+    EXPECT_FALSE(l.listTimer->running());
+
+    press(50);
+    EXPECT_TRUE(l.listTimer->running());
+    ticks(10);
+    EXPECT_TRUE(l.listTimer->running()) << "held while pressed";
+    release(50);
+    ticks(2);
+    EXPECT_FALSE(l.listTimer->running());
+}
+
 TEST_F(TouchListTest, LeavingTheDisplayTreeTearsTheListDown) {
     TouchList& l = makeList<TouchList>(200, 100, {300});
     rt::Ref<rt::Container> holder = rt::make<rt::Container>();

@@ -190,6 +190,36 @@ TEST_F(DamageTest, AnimationReusesTheRasterNearestInScale) {
     EXPECT_EQ(changed_.stats().transformed, before.transformed + 1);
 }
 
+// A looping scale animation gets a raster of each scale it comes back to, and from then
+// on is drawn from those alone, as sharp as a still frame at that scale.
+TEST_F(DamageTest, LoopingScaleKeepsARasterOfEachScale) {
+    changed_.reuseWhileAnimating = whole_.reuseWhileAnimating = true;
+    rt::Shape& blob = *blobs_[2];
+    drawBoth();
+    auto loop = [&] {
+        for (double s : {1.0, 1.04, 1.08, 1.04, 1.0, 0.96, 0.92, 0.96}) {
+            blob.scaleX = blob.scaleY = s;
+            drawBoth();
+        }
+    };
+    loop();
+    loop();
+    const auto before = changed_.stats();
+    loop();
+    EXPECT_EQ(changed_.stats().rasterised, before.rasterised);
+    EXPECT_EQ(changed_.stats().transformed, before.transformed);
+    rt::Renderer fresh;
+    Surface sharp;
+    fresh.render(stage(), sharp.s);
+    auto [x, y] = sharp.firstDifference(incremental_);
+    EXPECT_EQ(x, -1) << "first difference at " << x << ", " << y;
+    // A scale met once is still drawn from a raster near it.
+    blob.scaleX = blob.scaleY = 1.1;
+    drawBoth();
+    EXPECT_EQ(changed_.stats().rasterised, before.rasterised);
+    EXPECT_EQ(changed_.stats().transformed, before.transformed + 1);
+}
+
 TEST(DamageMerge, JoinsNeighboursAndFallsBackToTheWholeFrame) {
     const rt::Rect frame{0, 0, 100, 100};
     // Two overlapping rectangles become one; a far one stays apart.

@@ -204,4 +204,46 @@ TEST_F(TimerTest, DelayAndRepeatCountChanges) {
     EXPECT_EQ(c.completes, 0);
 }
 
+TEST_F(TimerTest, APausedTimerGoesOnInStepWithAnUnbrokenOne) {
+    // Started again between ticks, in a tick's input phase (before its timers) and in its
+    // enter-frame phase (after them): from there on it fires in the ticks an unbroken timer
+    // started with it fires in, and the fires passed meanwhile are not counted.
+    enum class When { BetweenTicks, BeforeTimers, AfterTimers };
+    for (When when : {When::BetweenTicks, When::BeforeTimers, When::AfterTimers}) {
+        auto unbroken = make<Timer>(33), t = make<Timer>(33);
+        Counts u, c;
+        watch(*unbroken, ticker(), u);
+        watch(*t, ticker(), c);
+        unbroken->start();
+        t->start();
+        tick(4);
+        t->pause();
+        EXPECT_FALSE(t->running());
+        const int counted = t->currentCount();
+        const std::uint64_t at = ticker().tickCount() + 8;
+        auto holder = make<rt::Container>();
+        const std::uint64_t pump = ticker().addInputPump([&] {
+            if (when == When::BeforeTimers && ticker().tickCount() == at) t->start();
+        });
+        const std::uint64_t frame = ticker().addEnterFrame(holder.get(), [&](Event&) {
+            if (when == When::AfterTimers && ticker().tickCount() == at) t->start();
+        });
+        tickTo(at - 1);
+        if (when == When::BetweenTicks) t->start();
+        tick(30);
+        // The first tick whose fires both should share.
+        const std::uint64_t from = when == When::AfterTimers ? at + 1 : at;
+        std::vector<std::uint64_t> expected;
+        for (std::uint64_t k : u.fireTicks)
+            if (k >= from) expected.push_back(k);
+        std::vector<std::uint64_t> after(c.fireTicks.begin() + counted, c.fireTicks.end());
+        EXPECT_EQ(after, expected) << int(when);
+        EXPECT_EQ(t->currentCount(), counted + int(expected.size())) << int(when);
+        ticker().removeInputPump(pump);
+        ticker().removeEnterFrame(frame);
+        unbroken->stop();
+        t->stop();
+    }
+}
+
 }  // namespace

@@ -68,6 +68,7 @@ double KineticList::position() const {
 void KineticList::setPosition(double p) {
     if (!list) return;
     (kind_.axis == Axis::Vertical ? list->y : list->x) = p;
+    wake();
 }
 
 double KineticList::window() const { return kind_.axis == Axis::Vertical ? listHeight : listWidth; }
@@ -96,6 +97,7 @@ void KineticList::addListItem(const rt::Ref<rt::DisplayObject>& item) {
     scrollExtent += kind_.axis == Axis::Vertical ? item->height() : item->width();
     list->addChild(item);
     drawScrollBar();
+    wake();
 }
 
 void KineticList::unhook(const rt::DisplayObject* item) {
@@ -118,10 +120,12 @@ void KineticList::removeListItem(double index) {
     const int i = static_cast<int>(index);
     unhook(list->getChildAt(i));
     list->removeChildAt(i);
+    wake();
 }
 
 void KineticList::removeListItems() {
     tapDelayTime = 0;
+    resting_ = false;
     if (listTimer) listTimer->stop();
     isTouching = false;
     scrollArea = 0;
@@ -139,6 +143,7 @@ void KineticList::resize(double w, double h) {
     scrollArea = window();
     creatList();
     drawScrollBar();
+    wake();
     if (!list) return;
     for (const auto& child : list->children())
         if (auto* r = dynamic_cast<ITouchListItemRenderer*>(child.get())) r->itemWidth = w;
@@ -162,6 +167,7 @@ void KineticList::listenForPress() {
 void KineticList::onMouseDown(rt::PointerEvent& e) {
     pressSub_.cancel();
     pressed_ = true;
+    wake();
     // The pointer is captured: moves and the release are heard on the stage wherever
     // they happen, so a release outside the list still ends the drag.
     rt::WeakRef<KineticList> self(this);
@@ -270,6 +276,20 @@ void KineticList::onListTimer() {
         applyGlide();
     }
     barTick();
+    if (atRest() && listTimer) {
+        resting_ = true;
+        listTimer->pause();
+    }
+}
+
+bool KineticList::atRest() const {
+    return !pressed_ && !isTouching && inertia == 0 && !tapEnabled && pendingSpring() == Spring::None && barAtRest();
+}
+
+void KineticList::wake() {
+    if (!resting_ || tornDown_ || !listTimer) return;
+    resting_ = false;
+    listTimer->start();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -305,6 +325,7 @@ void KineticList::handleItemPress(ListItemEvent& e) {
     if (!tapItem() || !settled()) return;
     tapDelayTime = 0;
     tapEnabled = true;
+    wake();
 }
 
 void KineticList::handleItemSelected(ListItemEvent& e) {

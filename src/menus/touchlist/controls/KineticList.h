@@ -30,7 +30,8 @@ public:
 // masked by the window and moves to scroll; the control itself never moves. Once the
 // finger has moved more than `scrollRatio` px the content follows it (rubber-banded past
 // either end), glides on after the release and springs back into range, all on the
-// list's own 33 ms timer. The list never stops pointer events; only the item events of
+// list's own 33 ms timer, which pauses while the list is at rest and goes on in step when
+// it is pressed or moved (setPosition, items, resize). The list never stops pointer events; only the item events of
 // renderers end here. It tears itself down when it leaves the display tree and serves once.
 //
 // Positions and pointer coordinates below are along the list's axis, in the control's own
@@ -122,6 +123,8 @@ protected:
     // The scroll bar's share of construction, item changes, resize and ticks.
     virtual void drawScrollBar() {}
     virtual void barTick() {}
+    // The scroll bar has nothing left to do on a tick while the content stands still.
+    virtual bool barAtRest() const { return true; }
     virtual void takeOffScrollBar() {}
 
     // The spring that applies at the current position, if any.
@@ -137,6 +140,10 @@ private:
     };
     void creatList();
     void onListTimer();
+    // Nothing moves, springs or waits for a tick: the timer's fires would change nothing.
+    bool atRest() const;
+    // Restarts the timer the list paused at rest.
+    void wake();
     void applySpring();
     void applyGlide();
     void listenForPress();
@@ -147,6 +154,7 @@ private:
 
     bool pressed_ = false;
     bool tornDown_ = false;
+    bool resting_ = false;  // the timer is paused because the list was at rest
     rt::WeakRef<rt::DisplayObject> tapItem_;
     std::vector<ItemHook> hooks_;
     rt::Subscription removedSub_, pressSub_, moveSub_, upSub_, upHereSub_, timerSub_;

@@ -53,6 +53,8 @@ void TouchList::barTick() {
     }
 }
 
+bool TouchList::barAtRest() const { return !scrollBar || scrollBar->alpha <= 0; }
+
 bool TouchList::settled() const { return scrollBar && scrollBar->alpha == 0; }
 
 void TouchList::takeOffScrollBar() {

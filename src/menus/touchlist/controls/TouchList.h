@@ -31,6 +31,7 @@ protected:
     bool settled() const override;
     void drawScrollBar() override;
     void barTick() override;
+    bool barAtRest() const override;
     void takeOffScrollBar() override;
 
 private:
