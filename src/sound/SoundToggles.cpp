@@ -1,5 +1,5 @@
 #include "shell/RootStatics.h"
-#include "sound/MusicBT_667.h"
+#include "sound/MusicToggleArt.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundSymbol.h"
 #include "sound/YPSoundSymbol1.h"

@@ -9,7 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/PointerEvent.h"
 #include "shell/Yoppa.h"
-#include "sound/MusicBT_667.h"
+#include "sound/MusicToggleArt.h"
 #include "sound/YPSoundController.h"
 #include "sound/YPSoundSymbol.h"
 #include "sound/YPSoundSymbol1.h"
