@@ -156,7 +156,7 @@ TEST_F(TogglesTest, WithoutAControllerOnlyFrameAndFlagChange) {
 }
 
 TEST_F(TogglesTest, MusicButtonArtReactsToNothing) {
-    auto& button = place<MusicBT_667>();
+    auto& button = place<MusicToggleArt>();
     EXPECT_EQ(button.currentFrame(), 1);
     tap("s1");
     EXPECT_EQ(button.currentFrame(), 1);

@@ -422,23 +422,26 @@ private:
 
 // The sounding part of the fish: it runs freely and plays the fish's bubbles each time it
 // comes to its first frame, when it sits four levels below step 1.
-class Symbol4pre_980 : public rt::Clip {
+class FishBubbles : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "Symbol4pre_980";
     static constexpr int kFrames = 19;
-    Symbol4pre_980();
+    FishBubbles();
 
 protected:
     void poseFrame(int frame) override;
 };
 
 // Still parts of the paint pots: the pot with its dip of paint and the brush.
-class colorgreencopy2_1775 : public rt::Clip {
+class PaintPot : public rt::Clip {
 public:
-    colorgreencopy2_1775();
+    static constexpr std::string_view kClassName = "colorgreencopy2_1775";
+    PaintPot();
 };
-class Brushcopy_1779 : public rt::Clip {
+class PaintBrush : public rt::Clip {
 public:
-    Brushcopy_1779();
+    static constexpr std::string_view kClassName = "Brushcopy_1779";
+    PaintBrush();
 };
 
 // The object clip of a word at `size`: its scripted clip, or its picture; null for a key
