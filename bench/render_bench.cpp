@@ -8,6 +8,8 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -108,6 +110,36 @@ void report(benchmark::State& state, Renderer& renderer, const Renderer::Stats& 
     state.counters["drawnShare"] = double(after.drawnPixels - before.drawnPixels) / frames / (double(w) * h);
 }
 
+// With LF_RENDER_BENCH_FRAMES=FILE, each benchmark's screen is drawn for 40 ticks afresh
+// and a hash of every frame's pixels is appended to FILE (the last frame as FILE-NAME.png):
+// two builds draw the same pixels when their files match.
+void dumpFrames(const std::string& name, Motion motion, int w, int h, int mode) {
+    const char* file = std::getenv("LF_RENDER_BENCH_FRAMES");
+    if (!file || !*file) return;
+    rt::files::ScratchFolder data("lf-render-bench");
+    Context ctx(Settings{.dataDir = data.path(), .seed = 1, .headless = true});
+    busyScreen(ctx.stage(), motion);
+    Renderer renderer;
+    renderer.setCaching(mode != 0);
+    renderer.reuseWhileAnimating = mode == 2;
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    std::FILE* out = std::fopen(file, "a");
+    for (int i = 0; i < 40; ++i) {
+        ctx.ticker().tick();
+        if (mode == 2) renderer.renderChanges(ctx.stage(), target);
+        else renderer.render(ctx.stage(), target);
+        cairo_surface_flush(target);
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        const unsigned char* bits = cairo_image_surface_get_data(target);
+        for (std::size_t k = 0, n = std::size_t(cairo_image_surface_get_stride(target)) * std::size_t(h); k < n; ++k)
+            hash = (hash ^ bits[k]) * 0x100000001b3ull;
+        if (out) std::fprintf(out, "%s frame %d %016llx\n", name.c_str(), i, static_cast<unsigned long long>(hash));
+    }
+    if (out) std::fclose(out);
+    cairo_surface_write_to_png(target, (std::string(file) + "-" + name + ".png").c_str());
+    cairo_surface_destroy(target);
+}
+
 // cached: 0 every leaf drawn from scratch, 1 the cache with exact raster keys and whole
 // frames, 2 as the window draws (changes only, rasters reused while animating).
 void runBusy(benchmark::State& state, Motion motion) {
@@ -133,6 +165,10 @@ void runBusy(benchmark::State& state, Motion motion) {
     }
     report(state, renderer, before, w, h);
     cairo_surface_destroy(target);
+    const char* kinds[] = {"still", "sideways", "animated"};
+    dumpFrames(std::string(kinds[int(motion)]) + "-" + std::to_string(w) + "x" + std::to_string(h) + "-cached" +
+                   std::to_string(mode),
+               motion, w, h, mode);
 }
 
 void BM_BusyFrame(benchmark::State& state) { runBusy(state, Motion::Sideways); }

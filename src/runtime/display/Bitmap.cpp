@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -28,6 +29,11 @@ std::uint32_t unpremultiply(std::uint32_t p) {
 }
 
 }  // namespace
+
+std::uint64_t BitmapData::nextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillArgb)
     : w_(std::max(0, width)), h_(std::max(0, height)), transparent_(transparent) {

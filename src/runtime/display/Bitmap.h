@@ -28,9 +28,10 @@ public:
     void copyFrom(const BitmapData& src);
 
     cairo_surface_t* surface() const { return surface_; }
-    // Bumped by every change, for the renderer's caches.
+    // Renewed by every change, for the renderer's caches: unique in the process, so data
+    // made at a freed one's address never passes for it.
     std::uint64_t version() const { return version_; }
-    void touched() { ++version_; }
+    void touched() { version_ = nextVersion(); }
 
 protected:
     ~BitmapData() override;
@@ -38,8 +39,9 @@ protected:
 private:
     int w_, h_;
     bool transparent_;
+    static std::uint64_t nextVersion();
     cairo_surface_t* surface_;
-    std::uint64_t version_ = 1;
+    std::uint64_t version_ = nextVersion();
 };
 
 class Bitmap : public DisplayObject {

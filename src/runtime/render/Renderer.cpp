@@ -66,8 +66,7 @@ std::uint64_t contentKey(const DisplayObject& o) {
     if (auto* t = objectAs<Text>(&o)) return t->styleKey();
     if (auto* b = objectAs<Bitmap>(&o)) {
         if (!b->bitmapData) return 0;
-        return (reinterpret_cast<std::uintptr_t>(b->bitmapData.get()) * 31 + b->bitmapData->version()) * 2 +
-               (b->smoothing ? 1 : 0);
+        return b->bitmapData->version() * 2 + (b->smoothing ? 1 : 0);
     }
     return 0;
 }
@@ -217,6 +216,25 @@ cairo_region_t* placedSolid(const cairo_region_t* solid, const Matrix& place) {
     return worn;
 }
 
+// Where a raster drawn through an upright scale and offset can leave any ink: its ink
+// rectangles mapped, rounded outwards and widened by what bilinear filtering reaches.
+// Null for other transforms.
+cairo_region_t* placedInk(const cairo_region_t* ink, const Matrix& place) {
+    if (place.b != 0 || place.c != 0 || place.a <= 0 || place.d <= 0) return nullptr;
+    cairo_region_t* mapped = cairo_region_create();
+    for (int i = 0, n = cairo_region_num_rectangles(ink); i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(ink, i, &r);
+        const int x0 = int(std::floor(place.a * (r.x - 1) + place.tx)) - 1;
+        const int x1 = int(std::ceil(place.a * (r.x + r.width + 1) + place.tx)) + 1;
+        const int y0 = int(std::floor(place.d * (r.y - 1) + place.ty)) - 1;
+        const int y1 = int(std::ceil(place.d * (r.y + r.height + 1) + place.ty)) + 1;
+        const cairo_rectangle_int_t m{x0, y0, x1 - x0, y1 - y0};
+        cairo_region_union_rectangle(mapped, &m);
+    }
+    return mapped;
+}
+
 // Returns the region's area.
 std::uint64_t addRegionPath(cairo_t* cr, const cairo_region_t* region) {
     std::uint64_t area = 0;
@@ -259,8 +277,10 @@ std::vector<Span> rasterSpans(const Raster& r, int x, int y, const cairo_region_
         for (std::size_t i = 0; i < use.size(); ++i)
             if (use[i]) use[i] = r.tiles->kinds[i] == TileMap::Clear ? 0 : r.tiles->kinds[i] == TileMap::Solid ? 2 : 1;
     std::vector<Span> out;
+    std::vector<std::size_t> above, here;  // the runs that reach down to the row before, and to this one
     for (int row = 0; row < rows; ++row) {
         const int y0 = y + row * T, y1 = y + std::min(h, (row + 1) * T);
+        here.clear();
         for (int col = 0; col < cols;) {
             const std::uint8_t u = use[std::size_t(row) * std::size_t(cols) + std::size_t(col)];
             int end = col + 1;
@@ -268,17 +288,20 @@ std::vector<Span> rasterSpans(const Raster& r, int x, int y, const cairo_region_
             if (u) {
                 const Span s{x + col * T, y0, x + std::min(w, end * T), y1, u == 2};
                 // The same run in the row above grows down instead.
-                bool joined = false;
-                for (Span& above : out)
-                    if (above.y1 == y0 && above.x0 == s.x0 && above.x1 == s.x1 && above.solid == s.solid) {
-                        above.y1 = y1;
-                        joined = true;
-                        break;
-                    }
-                if (!joined) out.push_back(s);
+                auto same = std::find_if(above.begin(), above.end(), [&](std::size_t i) {
+                    return out[i].x0 == s.x0 && out[i].x1 == s.x1 && out[i].solid == s.solid;
+                });
+                if (same != above.end()) {
+                    out[*same].y1 = y1;
+                    here.push_back(*same);
+                } else {
+                    here.push_back(out.size());
+                    out.push_back(s);
+                }
             }
             col = end;
         }
+        std::swap(above, here);
     }
     return out;
 }
@@ -869,6 +892,82 @@ void Renderer::blit(cairo_t* cr, const Raster& r, int x, int y, double alpha, co
     cairo_restore(cr);
 }
 
+namespace {
+
+// Device pixels of the group target that a direct composite may touch: the pass's clip
+// (rounded inwards) within the target, and the target's device offset.
+struct DirectArea {
+    int x0, y0, x1, y1;
+    int dx, dy;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+DirectArea directArea(const Rect& clip, cairo_surface_t* target) {
+    double ox, oy;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    const int dx = int(std::lround(ox)), dy = int(std::lround(oy));
+    return {std::max(int(std::ceil(clip.x - 1e-6)), -dx), std::max(int(std::ceil(clip.y - 1e-6)), -dy),
+            std::min(int(std::floor(clip.right() + 1e-6)), tw - dx),
+            std::min(int(std::floor(clip.bottom() + 1e-6)), th - dy), dx, dy};
+}
+
+pixman_image_t* wrapSurface(cairo_surface_t* s, pixman_format_code_t format) {
+    return pixman_image_create_bits(format, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+                                    reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)),
+                                    cairo_image_surface_get_stride(s));
+}
+
+pixman_image_t* fadeFor(double alpha) {
+    if (alpha >= 1) return nullptr;
+    const pixman_color_t faded{0, 0, 0, std::uint16_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 0xFFFF))};
+    return pixman_image_create_solid_fill(&faded);
+}
+
+// Disjoint rectangles of the target's pixels that take one operation, composited in one
+// call clipped to their region (each call has its own set-up).
+using Boxes = std::vector<pixman_box32_t>;
+
+// dst's pixel (X, Y) takes the source at (X - sx, Y - sy) (before the source's transform)
+// and the mask's pixel (X - mx, Y - my).
+void compositeBoxes(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, pixman_image_t* dst,
+                    const Boxes& boxes, int sx, int sy, int mx = 0, int my = 0) {
+    if (boxes.empty()) return;
+    auto composite = [&](const pixman_box32_t& b) {
+        pixman_image_composite32(op, src, mask, dst, b.x1 - sx, b.y1 - sy, b.x1 - mx, b.y1 - my, b.x1, b.y1,
+                                 b.x2 - b.x1, b.y2 - b.y1);
+    };
+    if (boxes.size() == 1) return composite(boxes[0]);
+    pixman_region32_t region;
+    pixman_region32_init_rects(&region, boxes.data(), int(boxes.size()));
+    pixman_image_set_clip_region32(dst, &region);
+    composite(*pixman_region32_extents(&region));
+    pixman_image_set_clip_region32(dst, nullptr);
+    pixman_region32_fini(&region);
+}
+
+// Splits a device rectangle by the squares of a mask's coverage (its pixel (0, 0) at device
+// (ax, ay)): what lies wholly inside goes to `inside`, what crosses the edge to `edge`.
+template <class Inside, class Edge>
+void splitByCoverage(int x0, int y0, int x1, int y1, const TileMap& cov, int ax, int ay, Inside inside, Edge edge) {
+    constexpr int T = TileMap::kTile;
+    x0 = std::max(x0, ax), y0 = std::max(y0, ay);
+    x1 = std::min(x1, ax + cov.cols * T), y1 = std::min(y1, ay + cov.rows * T);
+    for (int row = (y0 - ay) / T; y0 < y1 && row < cov.rows; ++row) {
+        const int ry0 = std::max(y0, ay + row * T), ry1 = std::min(y1, ay + (row + 1) * T);
+        for (int col = (x0 - ax) / T; col < cov.cols && ax + col * T < x1;) {
+            const TileMap::Kind kind = cov.at(col, row);
+            int end = col + 1;
+            while (end < cov.cols && ax + end * T < x1 && cov.at(end, row) == kind) ++end;
+            const int cx0 = std::max(x0, ax + col * T), cx1 = std::min(x1, ax + end * T);
+            if (kind == TileMap::Solid) inside(cx0, ry0, cx1, ry1);
+            else if (kind == TileMap::Mixed) edge(cx0, ry0, cx1, ry1);
+            col = end;
+        }
+    }
+}
+
+}  // namespace
+
 bool Renderer::blitDirect(const Pass& p, const Raster& r, int x, int y, double alpha, const cairo_region_t* visible,
                           bool crossing) {
     cairo_surface_t* target = cairo_get_group_target(p.cr);
@@ -877,65 +976,44 @@ bool Renderer::blitDirect(const Pass& p, const Raster& r, int x, int y, double a
         return false;
     cairo_surface_t* edge = crossing ? p.clipShape->coverage(p.clipShapeArea) : nullptr;
     if (crossing && !edge) return false;
-    double ox, oy;
-    cairo_surface_get_device_offset(target, &ox, &oy);
-    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-    const int dx = int(std::lround(ox)), dy = int(std::lround(oy));
-    // Device pixels that may be touched: the pass's clip (rounded inwards) within the target.
-    const int cx0 = std::max(int(std::ceil(p.clip.x - 1e-6)), -dx), cy0 = std::max(int(std::ceil(p.clip.y - 1e-6)), -dy);
-    const int cx1 = std::min(int(std::floor(p.clip.right() + 1e-6)), tw - dx);
-    const int cy1 = std::min(int(std::floor(p.clip.bottom() + 1e-6)), th - dy);
-    if (cx1 <= cx0 || cy1 <= cy0) return true;
+    const DirectArea c = directArea(p.clip, target);
+    if (c.empty()) return true;
 
-    auto wrap = [](cairo_surface_t* s, pixman_format_code_t format) {
-        return pixman_image_create_bits(format, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
-                                        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)),
-                                        cairo_image_surface_get_stride(s));
-    };
-    cairo_surface_flush(target);
-    pixman_image_t* dst = wrap(target, PIXMAN_a8r8g8b8);
-    pixman_image_t* src = wrap(r.surface, PIXMAN_a8r8g8b8);
-    pixman_image_t* edgeMask = edge ? wrap(edge, PIXMAN_a8) : nullptr;
-    pixman_image_t* fade = nullptr;
-    if (alpha < 1) {
-        const pixman_color_t faded{0, 0, 0, std::uint16_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 0xFFFF))};
-        fade = pixman_image_create_solid_fill(&faded);
-    }
-    const int ax = int(p.clipShapeArea.x), ay = int(p.clipShapeArea.y);
-
-    // One composite of a device rectangle; `solid`: the raster is opaque all over it.
-    auto composite = [&](int x0, int y0, int x1, int y1, bool solid, pixman_image_t* mask) {
-        x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+    // Copied where the raster is opaque and not faded, blended elsewhere, blended through
+    // the mask's coverage across its edge.
+    Boxes copy, blend, edged;
+    auto add = [&](Boxes& to, int x0, int y0, int x1, int y1) {
+        x0 = std::max(x0, c.x0), y0 = std::max(y0, c.y0), x1 = std::min(x1, c.x1), y1 = std::min(y1, c.y1);
         if (x1 <= x0 || y1 <= y0) return;
-        const pixman_op_t op = solid && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-        const int mx = mask == edgeMask ? x0 - ax : 0, my = mask == edgeMask ? y0 - ay : 0;
-        pixman_image_composite32(op, src, mask, dst, x0 - x, y0 - y, mx, my, x0 + dx, y0 + dy, x1 - x0, y1 - y0);
+        to.push_back({x0 + c.dx, y0 + c.dy, x1 + c.dx, y1 + c.dy});
         stats_.blitPixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
     };
-    // Across the mask's edge, each square of its coverage: skipped, plain or masked.
-    auto place = [&](int x0, int y0, int x1, int y1, bool solid) {
-        if (!edge) return composite(x0, y0, x1, y1, solid, fade);
-        const TileMap& cov = p.clipShape->coverageTiles();
-        constexpr int T = TileMap::kTile;
-        x0 = std::max(x0, ax), y0 = std::max(y0, ay);
-        x1 = std::min(x1, ax + cov.cols * T), y1 = std::min(y1, ay + cov.rows * T);
-        for (int row = (y0 - ay) / T; y0 < y1 && row < cov.rows; ++row) {
-            const int ry0 = std::max(y0, ay + row * T), ry1 = std::min(y1, ay + (row + 1) * T);
-            for (int col = (x0 - ax) / T; col < cov.cols && ax + col * T < x1;) {
-                const TileMap::Kind kind = cov.at(col, row);
-                int end = col + 1;
-                while (end < cov.cols && ax + end * T < x1 && cov.at(end, row) == kind) ++end;
-                if (kind != TileMap::Clear)
-                    composite(std::max(x0, ax + col * T), ry0, std::min(x1, ax + end * T), ry1, solid,
-                              kind == TileMap::Mixed ? edgeMask : nullptr);
-                col = end;
-            }
+    const int ax = int(p.clipShapeArea.x), ay = int(p.clipShapeArea.y);
+    for (const Span& s : rasterSpans(r, x, y, visible)) {
+        Boxes& plain = s.solid && alpha >= 1 ? copy : blend;
+        if (!edge) {
+            add(plain, s.x0, s.y0, s.x1, s.y1);
+            continue;
         }
-    };
-    for (const Span& s : rasterSpans(r, x, y, visible)) place(s.x0, s.y0, s.x1, s.y1, s.solid && alpha >= 1);
+        splitByCoverage(
+            s.x0, s.y0, s.x1, s.y1, p.clipShape->coverageTiles(), ax, ay,
+            [&](int x0, int y0, int x1, int y1) { add(plain, x0, y0, x1, y1); },
+            [&](int x0, int y0, int x1, int y1) { add(edged, x0, y0, x1, y1); });
+    }
+    if (copy.empty() && blend.empty() && edged.empty()) return true;
 
+    cairo_surface_flush(target);
+    pixman_image_t* dst = wrapSurface(target, PIXMAN_a8r8g8b8);
+    pixman_image_t* src = wrapSurface(r.surface, PIXMAN_a8r8g8b8);
+    pixman_image_t* fade = fadeFor(alpha);
+    compositeBoxes(PIXMAN_OP_SRC, src, nullptr, dst, copy, x + c.dx, y + c.dy);
+    compositeBoxes(PIXMAN_OP_OVER, src, fade, dst, blend, x + c.dx, y + c.dy);
+    if (!edged.empty()) {
+        pixman_image_t* edgeMask = wrapSurface(edge, PIXMAN_a8);
+        compositeBoxes(PIXMAN_OP_OVER, src, edgeMask, dst, edged, x + c.dx, y + c.dy, ax + c.dx, ay + c.dy);
+        pixman_image_unref(edgeMask);
+    }
     if (fade) pixman_image_unref(fade);
-    if (edgeMask) pixman_image_unref(edgeMask);
     pixman_image_unref(src);
     pixman_image_unref(dst);
     cairo_surface_mark_dirty(target);
@@ -947,27 +1025,38 @@ bool Renderer::scaledDirect(const Pass& p, const Item& it, const cairo_region_t*
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
         return false;
-    const Matrix toRaster = it.place.inverted();
-    double ox, oy;
-    cairo_surface_get_device_offset(target, &ox, &oy);
-    const int dx = int(std::lround(ox)), dy = int(std::lround(oy));
-    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-    // The pass's clip (rounded inwards) and the item's rectangle, within the target.
-    const int cx0 = std::max({int(std::ceil(p.clip.x - 1e-6)), int(it.rect.x), -dx});
-    const int cy0 = std::max({int(std::ceil(p.clip.y - 1e-6)), int(it.rect.y), -dy});
-    const int cx1 = std::min({int(std::floor(p.clip.right() + 1e-6)), int(it.rect.right()), tw - dx});
-    const int cy1 = std::min({int(std::floor(p.clip.bottom() + 1e-6)), int(it.rect.bottom()), th - dy});
-    if (cx1 <= cx0 || cy1 <= cy0) return true;
+    DirectArea c = directArea(p.clip, target);
+    c.x0 = std::max(c.x0, int(it.rect.x)), c.y0 = std::max(c.y0, int(it.rect.y));
+    c.x1 = std::min(c.x1, int(it.rect.right())), c.y1 = std::min(c.y1, int(it.rect.bottom()));
+    if (c.empty()) return true;
 
-    cairo_surface_t* s = it.raster.surface;
+    Boxes boxes;
+    auto add = [&](int x0, int y0, int x1, int y1) {
+        x0 = std::max(x0, c.x0), y0 = std::max(y0, c.y0), x1 = std::min(x1, c.x1), y1 = std::min(y1, c.y1);
+        if (x1 <= x0 || y1 <= y0) return;
+        boxes.push_back({x0 + c.dx, y0 + c.dy, x1 + c.dx, y1 + c.dy});
+        stats_.blitPixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
+    };
+    // Only where its ink can reach (the sampling does not depend on what is composited).
+    cairo_region_t* inked = it.raster.ink ? placedInk(it.raster.ink, it.place) : nullptr;
+    if (inked && visible) cairo_region_intersect(inked, visible);
+    if (const cairo_region_t* area = inked ? inked : visible) {
+        for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(area, i, &r);
+            add(r.x, r.y, r.x + r.width, r.y + r.height);
+        }
+    } else {
+        add(c.x0, c.y0, c.x1, c.y1);
+    }
+    if (inked) cairo_region_destroy(inked);
+    if (boxes.empty()) return true;
+
     cairo_surface_flush(target);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th,
-                                                   reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target)),
-                                                   cairo_image_surface_get_stride(target));
-    pixman_image_t* src = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
-        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_stride(s));
+    pixman_image_t* dst = wrapSurface(target, PIXMAN_a8r8g8b8);
+    pixman_image_t* src = wrapSurface(it.raster.surface, PIXMAN_a8r8g8b8);
     // Device pixels to raster pixels (the source is sampled at device pixel centres).
+    const Matrix toRaster = it.place.inverted();
     pixman_transform_t tr;
     const pixman_fixed_t row[2][3] = {
         {pixman_double_to_fixed(toRaster.a), pixman_double_to_fixed(toRaster.c), pixman_double_to_fixed(toRaster.tx)},
@@ -979,26 +1068,8 @@ bool Renderer::scaledDirect(const Pass& p, const Item& it, const cairo_region_t*
     pixman_image_set_transform(src, &tr);
     pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
-    pixman_image_t* fade = nullptr;
-    if (it.alpha < 1) {
-        const pixman_color_t faded{0, 0, 0, std::uint16_t(std::lround(std::clamp(it.alpha, 0.0, 1.0) * 0xFFFF))};
-        fade = pixman_image_create_solid_fill(&faded);
-    }
-    auto composite = [&](int x0, int y0, int x1, int y1) {
-        x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
-        if (x1 <= x0 || y1 <= y0) return;
-        pixman_image_composite32(PIXMAN_OP_OVER, src, fade, dst, x0, y0, 0, 0, x0 + dx, y0 + dy, x1 - x0, y1 - y0);
-        stats_.blitPixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
-    };
-    if (visible) {
-        for (int i = 0, n = cairo_region_num_rectangles(visible); i < n; ++i) {
-            cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(visible, i, &r);
-            composite(r.x, r.y, r.x + r.width, r.y + r.height);
-        }
-    } else {
-        composite(cx0, cy0, cx1, cy1);
-    }
+    pixman_image_t* fade = fadeFor(it.alpha);
+    compositeBoxes(PIXMAN_OP_OVER, src, fade, dst, boxes, c.dx, c.dy);
     if (fade) pixman_image_unref(fade);
     pixman_image_unref(src);
     pixman_image_unref(dst);

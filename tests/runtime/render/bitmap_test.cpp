@@ -121,4 +121,33 @@ TEST_F(RenderTest, BitmapShowsItsDataSmoothedOrNot) {
     EXPECT_EQ(rt::renderFrame(stage(), 800, 480, &r)->getPixel32(10, 50), 0xFF00FF00u);
 }
 
+// Bitmap data that always lives at one address, as a freed block reused by the allocator.
+struct SameAddressData : BitmapData {
+    using BitmapData::BitmapData;
+    static void* operator new(std::size_t size) {
+        EXPECT_LE(size, sizeof storage);
+        return storage;
+    }
+    static void operator delete(void*) noexcept {}
+    alignas(std::max_align_t) static inline unsigned char storage[512];
+};
+
+TEST_F(RenderTest, NewDataAtAFreedDatasAddressIsShown) {
+    auto bmp = make<rt::Bitmap>();
+    bmp->scaleX = bmp->scaleY = 10;
+    stage().addChild(bmp);
+    rt::Renderer whole, changes;
+    changes.reuseWhileAnimating = true;
+    auto target = make<BitmapData>(800, 480);
+    const std::uint32_t colours[] = {0xFFFF0000, 0xFF0000FF};
+    for (std::uint32_t argb : colours) {
+        bmp->bitmapData = nullptr;  // the old data is freed first
+        bmp->bitmapData = make<SameAddressData>(4, 4, false, argb);
+        // Both the whole frame and the changes since the last one.
+        EXPECT_EQ(rt::renderFrame(stage(), 800, 480, &whole)->getPixel32(20, 20), argb);
+        changes.renderChanges(stage(), target->surface());
+        EXPECT_EQ(target->getPixel32(20, 20), argb);
+    }
+}
+
 }  // namespace
