@@ -1,4 +1,4 @@
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/MusicToggleArt.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundSymbol.h"
