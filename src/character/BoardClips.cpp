@@ -175,7 +175,7 @@ PimmiParachuteBoard::PimmiParachuteBoard() : BoardClip(kLaughFrame, 1, kLaughFra
     voiceOn(kVoiceFrame, [this] { return character::boardVoice(host()->boardRndm); });
 }
 
-BOY1copy1_1005::BOY1copy1_1005() : BoardClip(kLaughFrame, 2, kLaughFrame, 3, 6) {
+FlyingBoard::FlyingBoard() : BoardClip(kLaughFrame, 2, kLaughFrame, 3, 6) {
     name = "baby2";
     auto s = character::sign("Fabulous!", character::SignStyle::Placard, art::palette::pink);
     s->name = "board";
@@ -184,7 +184,7 @@ BOY1copy1_1005::BOY1copy1_1005() : BoardClip(kLaughFrame, 2, kLaughFrame, 3, 6) 
     stop();
 }
 
-rt::Clip* BOY1copy1_1005::movedOnAtLaugh() const {
+rt::Clip* FlyingBoard::movedOnAtLaugh() const {
     rt::DisplayObject* a = ancestor(2);
     return a ? dynamic_cast<rt::Clip*>(a) : nullptr;
 }

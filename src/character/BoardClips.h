@@ -80,10 +80,11 @@ public:
 
 // The flying clip's board, `baby.baby2` of PimmiFlying: parked; "Fabulous!" on frame 4;
 // laughs on frame 35 and moves the flying clip (its second ancestor) on.
-class BOY1copy1_1005 : public BoardClip {
+class FlyingBoard : public BoardClip {
 public:
+    static constexpr std::string_view kClassName = "BOY1copy1_1005";
     static constexpr int kVoiceFrame = 4, kLaughFrame = 35;
-    BOY1copy1_1005();
+    FlyingBoard();
 
 protected:
     rt::Clip* movedOnAtLaugh() const override;

@@ -149,7 +149,7 @@ EndEffect2::EndEffect2() : rt::Clip(kFrames) {
             const art::Rgb colour = art::kBalloonColours[static_cast<std::size_t>(n - 1) % 12];
             const double sway = (n % 2 ? 1 : -1) * (0.7 + (n % 3) * 0.2);
             place(kWaves[w].frame, kFrames, [name, x, colour, sway] {
-                rt::Ref<rt::DisplayObject> b = rt::make<ballonanime_002q_1010>(colour, sway);
+                rt::Ref<rt::DisplayObject> b = rt::make<FloatingBalloon>(colour, sway);
                 b->name = name;
                 b->x = x;
                 return b;
@@ -158,17 +158,17 @@ EndEffect2::EndEffect2() : rt::Clip(kFrames) {
     }
 }
 
-ballonanime_002q_1010::ballonanime_002q_1010(std::uint32_t colour, double sway) : rt::Clip(kFrames), sway_(sway) {
+FloatingBalloon::FloatingBalloon(std::uint32_t colour, double sway) : rt::Clip(kFrames), sway_(sway) {
     addFrameScript(1, [this] { mouseChildren = false; });
     addFrameScript(kFrames, [this] { stop(); });
     mouseChildren = false;
-    auto body = rt::make<ballon_anime_00q_1011>(colour);
+    auto body = rt::make<EndBalloonBody>(colour);
     body->name = "ballon";
     body_ = addChild(body);
     poseFrame(1);
 }
 
-void ballonanime_002q_1010::poseFrame(int frame) {
+void FloatingBalloon::poseFrame(int frame) {
     // From below the stage up past its top, swaying on the breeze.
     const double t = double(frame - 1) / (kFrames - 1);
     body_->y = kH + 90 - (kH + 300) * t;
@@ -176,7 +176,7 @@ void ballonanime_002q_1010::poseFrame(int frame) {
     body_->rotation = 6 * sway_ * std::sin(frame * 0.16 + 1.2);
 }
 
-ballon_anime_00q_1011::ballon_anime_00q_1011(std::uint32_t colour) : rt::Clip(2) {
+EndBalloonBody::EndBalloonBody(std::uint32_t colour) : rt::Clip(2) {
     whole_ = addChild(art::balloon(colour, 84));
     place(2, 2, [colour] { return rt::Ref<rt::DisplayObject>(rt::make<BalloonBlast>(colour)); });
     addFrameScript(1, [this] {
@@ -188,7 +188,7 @@ ballon_anime_00q_1011::ballon_anime_00q_1011(std::uint32_t colour) : rt::Clip(2)
     poseFrame(1);
 }
 
-void ballon_anime_00q_1011::poseFrame(int frame) { whole_->visible = frame == 1; }
+void EndBalloonBody::poseFrame(int frame) { whole_->visible = frame == 1; }
 
 // ---------------------------------------------------------------------------------------------
 // Sparkles

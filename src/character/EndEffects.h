@@ -52,10 +52,11 @@ private:
 
 // One floating balloon of EndEffect2: its children take no touches (so a touch reports the
 // balloon by its name); it rises and stops on its frame 70. Its body is `ballon`.
-class ballonanime_002q_1010 : public rt::Clip {
+class FloatingBalloon : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "ballonanime_002q_1010";
     static constexpr int kFrames = 70;
-    explicit ballonanime_002q_1010(std::uint32_t colour = 0xF0423C, double sway = 1);
+    explicit FloatingBalloon(std::uint32_t colour = 0xF0423C, double sway = 1);
 
 protected:
     void poseFrame(int frame) override;
@@ -66,9 +67,10 @@ private:
 };
 
 // A balloon's body: frame 1 whole (parked), frame 2 burst, played by its child `blast`.
-class ballon_anime_00q_1011 : public rt::Clip {
+class EndBalloonBody : public rt::Clip {
 public:
-    explicit ballon_anime_00q_1011(std::uint32_t colour = 0xF0423C);
+    static constexpr std::string_view kClassName = "ballon_anime_00q_1011";
+    explicit EndBalloonBody(std::uint32_t colour = 0xF0423C);
 
 protected:
     void poseFrame(int frame) override;

@@ -47,7 +47,7 @@ PimmiFlying::PimmiFlying() : rt::Clip(kFrames) {
     actor->scaleX = actor->scaleY = kArt;
     pimmi_ = actor.get();
     baby->addChild(actor);
-    auto board = rt::make<BOY1copy1_1005>();
+    auto board = rt::make<FlyingBoard>();
     board->x = 64 * kArt;
     board->y = -158 * kArt;
     board->scaleX = board->scaleY = kArt;

@@ -15,7 +15,7 @@ namespace launcher {
 
 namespace {
 
-using Bar = Velm_preloader_BarDisplay_sg_gfxprecopy_24;
+using Bar = PreloaderBar;
 constexpr double kStartButtonY = -160;  // the button's centre above the bar's
 constexpr double kBlocksY = -62;
 constexpr int kBlocks = 8;
@@ -60,7 +60,7 @@ rt::Ref<rt::Container> letterBlock(int i) {
 
 }  // namespace
 
-Bar::Velm_preloader_BarDisplay_sg_gfxprecopy_24(Role role) : rt::Clip(kTotalFrames), role_(role) {
+Bar::PreloaderBar(Role role) : rt::Clip(kTotalFrames), role_(role) {
     mouseEnabled = false;
     addLabel(kLoadSuccessFrame, "loadsuccess");
     addFrameScript(1, [this] { stop(); });
@@ -71,13 +71,13 @@ Bar::Velm_preloader_BarDisplay_sg_gfxprecopy_24(Role role) : rt::Clip(kTotalFram
         fill_ = fill.get();
         addChild(fill);
         place(1, kStartFrame - 1, [] {
-            auto b = rt::make<buttonspre_30>(buttonspre_30::Look::Waiting);
+            auto b = rt::make<StartButton>(StartButton::Look::Waiting);
             b->name = "start1";
             b->y = kStartButtonY;
             return rt::Ref<rt::DisplayObject>(b);
         });
         place(kStartFrame, kTotalFrames, [] {
-            auto b = rt::make<buttonspre_30>(buttonspre_30::Look::Live);
+            auto b = rt::make<StartButton>(StartButton::Look::Live);
             b->name = "start2";
             b->y = kStartButtonY;
             return rt::Ref<rt::DisplayObject>(b);

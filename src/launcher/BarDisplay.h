@@ -17,10 +17,11 @@ class MainClass;
 // `start2`, and the scripts that talk to the launcher) and `bar1` (Role::Blocks, a row
 // of letter blocks that pop up as the bar fills; same timeline and stops, and no calls
 // on the launcher, so the module is requested once).
-class Velm_preloader_BarDisplay_sg_gfxprecopy_24 : public rt::Clip {
+class PreloaderBar : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "Velm_preloader_BarDisplay_sg_gfxprecopy_24";
     enum class Role { Bar, Blocks };
-    explicit Velm_preloader_BarDisplay_sg_gfxprecopy_24(Role role = Role::Bar);
+    explicit PreloaderBar(Role role = Role::Bar);
 
     static constexpr int kTotalFrames = 214;
     static constexpr int kLoadFrame = 60;

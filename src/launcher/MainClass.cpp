@@ -48,7 +48,7 @@ MainClass::MainClass(Platform platform)
     mc2_ = rt::make<PreloaderScenery>();
     mc2_->name = "mc2";
     addChild(mc2_);
-    bar_ = rt::make<BVQ_Brevvo_preloader_animationpre_21>();
+    bar_ = rt::make<PreloaderAnimation>();
     bar_->name = "bar";
     addChild(bar_);
     gtext_ = rt::make<rt::Text>("", 14, 0x4A6A3A);
@@ -80,7 +80,7 @@ void MainClass::playBar1() {
 }
 
 bool MainClass::preloaderShown() const {
-    return bar_ && bar_->parent() == this && bar_->childAs<Velm_preloader_BarDisplay_sg_gfxprecopy_24>("bar");
+    return bar_ && bar_->parent() == this && bar_->childAs<PreloaderBar>("bar");
 }
 
 void MainClass::removePreloader() {

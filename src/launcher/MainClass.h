@@ -17,7 +17,7 @@ class Text;
 namespace launcher {
 
 class ClassLoader;
-class BVQ_Brevvo_preloader_animationpre_21;
+class PreloaderAnimation;
 class PreloaderScenery;
 
 // The program's top clip: plays the preloader while it loads the intro module, hosts
@@ -89,7 +89,7 @@ private:
     std::string moduleName_;
     rt::Ref<ClassLoader> loader_;
     rt::Ref<rt::DisplayObject> loadedObject_;
-    rt::Ref<BVQ_Brevvo_preloader_animationpre_21> bar_;
+    rt::Ref<PreloaderAnimation> bar_;
     rt::Ref<PreloaderScenery> mc2_;
     rt::Ref<rt::Text> gtext_;
     int loadRequests_ = 0;

@@ -36,7 +36,7 @@ private:
 
 }  // namespace
 
-BVQ_Brevvo_preloader_animationpre_21::BVQ_Brevvo_preloader_animationpre_21() : rt::Clip(kTotalFrames) {
+PreloaderAnimation::PreloaderAnimation() : rt::Clip(kTotalFrames) {
     // The title: one colourful letter shape each, laid out on one line.
     struct Glyph {
         std::string text;
@@ -74,7 +74,7 @@ BVQ_Brevvo_preloader_animationpre_21::BVQ_Brevvo_preloader_animationpre_21() : r
     pimmi->scaleX = pimmi->scaleY = 0.82;
     addChild(pimmi);
 
-    using BarClip = Velm_preloader_BarDisplay_sg_gfxprecopy_24;
+    using BarClip = PreloaderBar;
     auto blocks = rt::make<BarClip>(BarClip::Role::Blocks);
     blocks->name = "bar1";
     auto bar = rt::make<BarClip>(BarClip::Role::Bar);
@@ -93,7 +93,7 @@ BVQ_Brevvo_preloader_animationpre_21::BVQ_Brevvo_preloader_animationpre_21() : r
     poseFrame(1);
 }
 
-void BVQ_Brevvo_preloader_animationpre_21::poseFrame(int frame) {
+void PreloaderAnimation::poseFrame(int frame) {
     for (std::size_t i = 0; i < titleLetters_.size(); ++i) {
         const double t = std::clamp((frame - 1 - i * 0.55) / 4.0, 0.0, 1.0);
         const double s = rt::ease::Back::easeOut(t, 0, 1, 1);

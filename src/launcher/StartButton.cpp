@@ -11,7 +11,7 @@ namespace {
 constexpr int kBreathFrames = 30;
 }
 
-buttonspre_30::buttonspre_30(Look look) : rt::Clip(look == Look::Live ? kBreathFrames : 1) {
+StartButton::StartButton(Look look) : rt::Clip(look == Look::Live ? kBreathFrames : 1) {
     mouseChildren = false;
     art::ButtonLook style;
     style.size = kDiameter;
@@ -22,7 +22,7 @@ buttonspre_30::buttonspre_30(Look look) : rt::Clip(look == Look::Live ? kBreathF
     addFrameScript(1, [this] { buttonMode = true; });
 }
 
-void buttonspre_30::poseFrame(int frame) {
+void StartButton::poseFrame(int frame) {
     const double s = 1.0 + 0.05 * std::sin(2 * M_PI * (frame - 1) / kBreathFrames);
     face_->scaleX = face_->scaleY = s;
 }

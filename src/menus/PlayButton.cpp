@@ -6,7 +6,7 @@
 #include "art/Buttons.h"
 #include "runtime/display/Shape.h"
 
-play_but_771::play_but_771() : rt::Clip(kFrames) {
+PlayButton::PlayButton() : rt::Clip(kFrames) {
     mouseChildren = false;
     buttonMode = true;
     // A soft halo that breathes with the pulse.
@@ -21,7 +21,7 @@ play_but_771::play_but_771() : rt::Clip(kFrames) {
     poseFrame(1);
 }
 
-void play_but_771::poseFrame(int frame) {
+void PlayButton::poseFrame(int frame) {
     // One smooth breath over the 18 frames of the pulse, at exactly the same size wherever
     // the breath is at the same height (the renderer keeps a raster of each).
     constexpr int kPulse = kFrames - kPulseStart + 1, kHalf = kPulse / 2;

@@ -1,13 +1,14 @@
 #pragma once
 #include "runtime/display/Clip.h"
 
-// The welcome screen's Play button (the art's play_but_771): a big round green button
+// The welcome screen's Play button (the art's PlayButton): a big round green button
 // with a white triangle. Frame 1 is the still button, where it stops; frames 2 to 19 are
 // a gentle pulse that loops back to frame 2. Its inner parts take no taps, so a tap
 // anywhere on it reports the button itself.
-class play_but_771 : public rt::Clip {
+class PlayButton : public rt::Clip {
 public:
-    play_but_771();
+    static constexpr std::string_view kClassName = "play_but_771";
+    PlayButton();
 
     static constexpr int kFrames = 19;
     static constexpr int kPulseStart = 2;

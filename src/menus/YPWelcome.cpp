@@ -105,7 +105,7 @@ void YPWelcome::buildArt() {
     pimmi->scaleX = pimmi->scaleY = 0.95;
     addChild(pimmi);
 
-    auto play = rt::make<play_but_771>();
+    auto play = rt::make<PlayButton>();
     play->name = "BtnPlay";
     play->x = 420;
     play->y = 300;
@@ -178,7 +178,7 @@ void YPWelcome::onSlideEnd() {
 }
 
 void YPWelcome::onPopEnd() {
-    if (auto* play = childAs<rt::Clip>("BtnPlay")) play->gotoAndPlay(play_but_771::kPulseStart);
+    if (auto* play = childAs<rt::Clip>("BtnPlay")) play->gotoAndPlay(PlayButton::kPulseStart);
     isTransPlaying = false;
     rt::ctx().app().reclaimMemory();
 }

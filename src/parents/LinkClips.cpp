@@ -87,21 +87,21 @@ void drawLogo(rt::Graphics& g, int kind) {
 
 // ---------------------------------------------------------------------------------------------
 
-RelatedAppLink::RelatedAppLink(int app, std::string title, std::string_view picture, unsigned colour)
-    : rt::Clip(1), app_(app) {
+RelatedAppLink::RelatedAppLink(const RelatedAppTile& tile) : rt::Clip(1), app_(tile.app) {
+    name = tile.className;
     auto button = rt::make<rt::Container>();
     button->name = "btnGame1";
     button->mouseChildren = false;
-    auto plate = card(colour, kTileW, kTileH);
+    auto plate = card(tile.colour, kTileW, kTileH);
     plate->name = "plate";
     button->addChild(plate);
-    auto pic = art::picture(picture, 84);
+    auto pic = art::picture(tile.picture, 84);
     pic->y = -18;
     button->addChild(pic);
     // One line under the picture: a long title is set smaller until it fits the tile.
     rt::Ref<rt::Text> t;
     for (double size = 18; size >= 12; size -= 1) {
-        t = art::label(title, size, pal::ink);
+        t = art::label(std::string(tile.title), size, pal::ink);
         if (t->getBounds(nullptr).width <= kTileW - 24) break;
     }
     t->y = 24;
@@ -118,17 +118,10 @@ void RelatedAppLink::onIMGClick() {
     if (app_ > 0 && !title.empty()) URLHandler::getGameLink(title);
 }
 
-link1_720::link1_720() : RelatedAppLink(1, "Number Friends", "zero", pal::yellow) { name = "link1_720"; }
-link4_730::link4_730() : RelatedAppLink(2, "Shapes and Colours", "rainbow", pal::sky) { name = "link4_730"; }
-link3copy_733::link3copy_733() : RelatedAppLink(3, "Animal Sounds", "cow", pal::lime) { name = "link3copy_733"; }
-link2copy_736::link2copy_736() : RelatedAppLink(4, "First Words", "apple", pal::pink) { name = "link2copy_736"; }
-link3copy2_739::link3copy2_739() : RelatedAppLink(5, "Colouring Book", "pencil", pal::orange) { name = "link3copy2_739"; }
-link2copy2_724::link2copy2_724() : RelatedAppLink(0, "More soon!", "star", pal::grey) { name = "link2copy2_724"; }
-
 // ---------------------------------------------------------------------------------------------
 
-RATEUS_755::RATEUS_755() : rt::Clip(kFrames) {
-    name = "RATEUS_755";
+RateUsTile::RateUsTile() : rt::Clip(kFrames) {
+    name = kClassName;
     for (int i = 0; i < 5; ++i) {
         auto s = art::star(26, true, pal::gold);
         s->name = "star" + std::to_string(i + 1);
@@ -145,9 +138,9 @@ RATEUS_755::RATEUS_755() : rt::Clip(kFrames) {
     });
 }
 
-void RATEUS_755::onIMGClick() { URLHandler::getGameLink(links::config().thisApp); }
+void RateUsTile::onIMGClick() { URLHandler::getGameLink(links::config().thisApp); }
 
-void RATEUS_755::poseFrame(int frame) {
+void RateUsTile::poseFrame(int frame) {
     // The stars pulse one after another.
     for (int i = 0; i < 5; ++i) {
         rt::DisplayObject* s = getChildByName("star" + std::to_string(i + 1));
@@ -158,10 +151,10 @@ void RATEUS_755::poseFrame(int frame) {
 
 // ---------------------------------------------------------------------------------------------
 
-SocialLogo::SocialLogo(std::string className, Kind kind) : rt::Clip(2), className_(std::move(className)) {
+SocialLogo::SocialLogo(const Row& row) : rt::Clip(2), className_(row.className) {
     name = className_;
     auto logo = rt::make<rt::Shape>();
-    drawLogo(logo->graphics, static_cast<int>(kind));
+    drawLogo(logo->graphics, static_cast<int>(row.kind));
     addChild(logo);
     addFrameScript(2, [this] {
         stop();
@@ -171,16 +164,10 @@ SocialLogo::SocialLogo(std::string className, Kind kind) : rt::Clip(2), classNam
 
 void SocialLogo::onIMGClick() { openPage(links::config().socialPage(className_)); }
 
-Symbol68_745::Symbol68_745() : SocialLogo("Symbol68_745", Kind::Video) {}
-Symbol69_747::Symbol69_747() : SocialLogo("Symbol69_747", Kind::Microblog) {}
-Symbol71_749::Symbol71_749() : SocialLogo("Symbol71_749", Kind::Network) {}
-Symbol72_751::Symbol72_751() : SocialLogo("Symbol72_751", Kind::Friends) {}
-Symbol73_753::Symbol73_753() : SocialLogo("Symbol73_753", Kind::Pinboard) {}
-
 // ---------------------------------------------------------------------------------------------
 
-QuendoEntertainment_660::QuendoEntertainment_660() : rt::Clip(1) {
-    name = "QuendoEntertainment_660";
+MakerLogo::MakerLogo() : rt::Clip(1) {
+    name = kClassName;
     addChild(card(pal::white, 300, 110));
     auto heart = rt::make<rt::Shape>();
     drawLogo(heart->graphics, 3);

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/Palette.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -9,51 +10,46 @@
 // game's state; each registers its tap handler on itself from a frame script, so a tap on
 // any part of it opens its page, and the tap travels on to the area's own handler.
 
-// A related learning app's tile (app 1..5) with its button "btnGame1"; app 0 opens nothing.
+// A related learning app's tile: its registered class name (also its instance name), the app
+// 1..5 it opens (0: none), its title, picture and colour.
+struct RelatedAppTile {
+    std::string_view className;
+    int app;
+    std::string_view title;
+    std::string_view picture;
+    art::Rgb colour;
+};
+
+// The six tiles of the "more games" page, in their order on it; the sixth opens nothing.
+inline constexpr RelatedAppTile kRelatedAppTiles[] = {
+    {.className = "link1_720", .app = 1, .title = "Number Friends", .picture = "zero", .colour = art::palette::yellow},
+    {.className = "link4_730", .app = 2, .title = "Shapes and Colours", .picture = "rainbow",
+     .colour = art::palette::sky},
+    {.className = "link3copy_733", .app = 3, .title = "Animal Sounds", .picture = "cow", .colour = art::palette::lime},
+    {.className = "link2copy_736", .app = 4, .title = "First Words", .picture = "apple", .colour = art::palette::pink},
+    {.className = "link3copy2_739", .app = 5, .title = "Colouring Book", .picture = "pencil",
+     .colour = art::palette::orange},
+    {.className = "link2copy2_724", .app = 0, .title = "More soon!", .picture = "star", .colour = art::palette::grey},
+};
+
+// A related app's tile with its button "btnGame1".
 class RelatedAppLink : public rt::Clip {
 public:
+    explicit RelatedAppLink(const RelatedAppTile& tile);
     void onIMGClick();
-
-protected:
-    RelatedAppLink(int app, std::string title, std::string_view picture, unsigned colour);
 
 private:
     int app_;
     rt::Subscription tap_;
 };
 
-class link1_720 : public RelatedAppLink {
+// This app's own store page (`RATEUS_755`), with the button "rateUsBtn" under pulsing stars.
+// It plays on; it takes taps from the first time it shows frame 2.
+class RateUsTile : public rt::Clip {
 public:
-    link1_720();
-};
-class link4_730 : public RelatedAppLink {
-public:
-    link4_730();
-};
-class link3copy_733 : public RelatedAppLink {
-public:
-    link3copy_733();
-};
-class link2copy_736 : public RelatedAppLink {
-public:
-    link2copy_736();
-};
-class link3copy2_739 : public RelatedAppLink {
-public:
-    link3copy2_739();
-};
-// The sixth tile: opens nothing.
-class link2copy2_724 : public RelatedAppLink {
-public:
-    link2copy2_724();
-};
-
-// This app's own store page, with the button "rateUsBtn" under pulsing stars. It plays on;
-// it takes taps from the first time it shows frame 2.
-class RATEUS_755 : public rt::Clip {
-public:
+    static constexpr std::string_view kClassName = "RATEUS_755";
     static constexpr int kFrames = 36;
-    RATEUS_755();
+    RateUsTile();
     void onIMGClick();
 
 protected:
@@ -64,42 +60,38 @@ private:
 };
 
 // A social page's logo: frame 1 for one frame, then frame 2, where it stops and takes taps.
+// Its registered class name is its instance name and the key of its page in the links file.
 class SocialLogo : public rt::Clip {
 public:
-    void onIMGClick();
-
-protected:
     enum class Kind { Video, Microblog, Network, Friends, Pinboard };
-    SocialLogo(std::string className, Kind kind);
+    struct Row {
+        std::string_view className;
+        Kind kind;
+    };
+    explicit SocialLogo(const Row& row);
+    void onIMGClick();
 
 private:
     std::string className_;
     rt::Subscription tap_;
 };
 
-class Symbol68_745 : public SocialLogo {  // video channel
-public:
-    Symbol68_745();
+// The logos of the "rate us" page, in their order on it.
+inline constexpr SocialLogo::Row kSocialLogos[] = {
+    {.className = "Symbol68_745", .kind = SocialLogo::Kind::Video},
+    {.className = "Symbol69_747", .kind = SocialLogo::Kind::Microblog},
+    {.className = "Symbol71_749", .kind = SocialLogo::Kind::Network},
+    // also the area's "btnFb"
+    {.className = "Symbol72_751", .kind = SocialLogo::Kind::Friends},
+    {.className = "Symbol73_753", .kind = SocialLogo::Kind::Pinboard},
 };
-class Symbol69_747 : public SocialLogo {  // microblog
-public:
-    Symbol69_747();
-};
-class Symbol71_749 : public SocialLogo {  // social network
-public:
-    Symbol71_749();
-};
-class Symbol72_751 : public SocialLogo {  // second social network (also the area's "btnFb")
-public:
-    Symbol72_751();
-};
-class Symbol73_753 : public SocialLogo {  // pin board
-public:
-    Symbol73_753();
-};
+// The social page the area's "btnFb" and the settings' page open.
+inline constexpr std::string_view kFriendsPage = kSocialLogos[3].className;
 
-// The maker's logo: the clip itself is the target of every tap on it; it opens nothing.
-class QuendoEntertainment_660 : public rt::Clip {
+// The maker's logo (`QuendoEntertainment_660`): the clip itself is the target of every tap
+// on it; it opens nothing.
+class MakerLogo : public rt::Clip {
 public:
-    QuendoEntertainment_660();
+    static constexpr std::string_view kClassName = "QuendoEntertainment_660";
+    MakerLogo();
 };

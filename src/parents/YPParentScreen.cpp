@@ -226,30 +226,25 @@ private:
                                "Letters: Andika    Pictures: Noto Color Emoji"};
         for (int i = 0; i < 3; ++i)
             place(2, 2, [line = lines[i], i] { return text(line, 20, pal::ink, 400, 150 + 30.0 * i); });
-        at(2, 280, 330, [] { return rt::Ref<rt::DisplayObject>(rt::make<QuendoEntertainment_660>()); });
+        at(2, 280, 330, [] { return rt::Ref<rt::DisplayObject>(rt::make<MakerLogo>()); });
         at(2, 560, 330, [] { return art::labelButton("btnFb", "Follow us", pal::blue, 200, 72); });
     }
 
     void buildMoreGames() {
         const double xs[] = {170, 400, 630};
-        at(3, xs[0], 196, [] { return rt::Ref<rt::DisplayObject>(rt::make<link1_720>()); });
-        at(3, xs[1], 196, [] { return rt::Ref<rt::DisplayObject>(rt::make<link4_730>()); });
-        at(3, xs[2], 196, [] { return rt::Ref<rt::DisplayObject>(rt::make<link3copy_733>()); });
-        at(3, xs[0], 362, [] { return rt::Ref<rt::DisplayObject>(rt::make<link2copy_736>()); });
-        at(3, xs[1], 362, [] { return rt::Ref<rt::DisplayObject>(rt::make<link3copy2_739>()); });
-        at(3, xs[2], 362, [] { return rt::Ref<rt::DisplayObject>(rt::make<link2copy2_724>()); });
+        for (std::size_t i = 0; i < std::size(kRelatedAppTiles); ++i)
+            at(3, xs[i % 3], i < 3 ? 196 : 362,
+               [&tile = kRelatedAppTiles[i]] { return rt::Ref<rt::DisplayObject>(rt::make<RelatedAppLink>(tile)); });
     }
 
     void buildRateUs() {
         place(4, 4, [] { return text("Does your child enjoy Letter Friends?", 26, pal::ink, 400, 96); });
-        at(4, 400, 236, [] { return rt::Ref<rt::DisplayObject>(rt::make<RATEUS_755>()); });
+        at(4, 400, 236, [] { return rt::Ref<rt::DisplayObject>(rt::make<RateUsTile>()); });
         place(4, 4, [] { return text("Find us on", 22, pal::ink, 400, 318); });
         const double y = 392;
-        at(4, 240, y, [] { return rt::Ref<rt::DisplayObject>(rt::make<Symbol68_745>()); });
-        at(4, 320, y, [] { return rt::Ref<rt::DisplayObject>(rt::make<Symbol69_747>()); });
-        at(4, 400, y, [] { return rt::Ref<rt::DisplayObject>(rt::make<Symbol71_749>()); });
-        at(4, 480, y, [] { return rt::Ref<rt::DisplayObject>(rt::make<Symbol72_751>()); });
-        at(4, 560, y, [] { return rt::Ref<rt::DisplayObject>(rt::make<Symbol73_753>()); });
+        for (std::size_t i = 0; i < std::size(kSocialLogos); ++i)
+            at(4, 240 + 80.0 * static_cast<double>(i), y,
+               [&logo = kSocialLogos[i]] { return rt::Ref<rt::DisplayObject>(rt::make<SocialLogo>(logo)); });
     }
 };
 
@@ -280,7 +275,7 @@ YPParentScreen::YPParentScreen() : Screen(rt::Point{400, 240}) {
     });
     on("btnFb", [] {
         sounds::play(SC::SOUND_SELECTION);
-        if (const std::string& page = links::config().socialPage("Symbol72_751"); !page.empty())
+        if (const std::string& page = links::config().socialPage(kFriendsPage); !page.empty())
             rt::ctx().browser().open(page);
     });
     for (int step = 1; step <= 10; ++step) {

@@ -7,6 +7,7 @@
 #include "shell/Yoppa.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
+#include "steps/framework/StepProfile.h"
 
 using SC = YPSoundController;
 
@@ -44,7 +45,7 @@ void Yoppa::startLevel2() {
     container->init();
     onSelection = false;
     playTransition2(screens::kIrisToLevel);
-    const bool miniGame = S.currentLevel >= 11 && S.currentLevel <= 19;
+    const MiniGameProfile* miniGame = miniGameProfile(S.currentLevel);
     if (miniGame) {
         setGameState(GameStateValue::miniGames);
         trackScreen("Mini Games");
@@ -53,7 +54,7 @@ void Yoppa::startLevel2() {
     }
     // Without sound the tune is not drawn either, so the random sequence stays as it was.
     if (!sounds::controller()) return;
-    if (S.currentLevel >= 11 && S.currentLevel <= 18) {
+    if (miniGame && !miniGame->lettersTune) {
         sounds::playMusic(randomRange(1, 2) == 1 ? SC::MUSIC_INGAME77 : SC::MUSIC_INGAME88);
     } else {
         const int tune = letterTune(S.PHASE_OF_GAME);

@@ -22,6 +22,7 @@
 #include "shell/Skip.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
+#include "steps/framework/StepProfile.h"
 
 GameRoot* GameRoot::of(const rt::DisplayObject* o) {
     for (; o; o = o->parent()) {
@@ -272,7 +273,7 @@ void Yoppa::unpauseGame() {
     if (intro) rt::ctx().mixer().setMasterVolume(1.0);
     if (gameState() == GameStateValue::pause) {
         if (achievements) setGameState(GameStateValue::achievements);
-        else if (S.currentLevel >= 11 && S.currentLevel <= 19) setGameState(GameStateValue::miniGames);
+        else if (isMiniGame(S.currentLevel)) setGameState(GameStateValue::miniGames);
         else setGameState(GameStateValue::game);
     }
 }

@@ -1,13 +1,13 @@
 #include "root/RootStatics.h"
-#include "sound/MusicBT_667.h"
+#include "sound/MusicToggleArt.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundSymbol.h"
 #include "sound/YPSoundSymbol1.h"
 
-const ToggleArt::Look MusicBT_667::kLook{art::Icon::MusicNote, art::palette::orange, "s1", "s2"};
+const ToggleArt::Look MusicToggleArt::kLook{art::Icon::MusicNote, art::palette::orange, "s1", "s2"};
 
 const SoundToggle::Kind YPSoundSymbol::kKind{
-    MusicBT_667::kLook,
+    MusicToggleArt::kLook,
     {{{"s1", kOffFrame, 0, true}, {"s2", kOnFrame, 50, false}}},
     &RootStatics::musicOff,
     &sounds::setMusicVolume,
@@ -20,6 +20,6 @@ const SoundToggle::Kind YPSoundSymbol1::kKind{
     &sounds::setEffectsVolume,
 };
 
-MusicBT_667::MusicBT_667() : ToggleArt(kLook, kOnFrame) {}
+MusicToggleArt::MusicToggleArt() : ToggleArt(kLook, kOnFrame) {}
 YPSoundSymbol::YPSoundSymbol() : SoundToggle(kKind) {}
 YPSoundSymbol1::YPSoundSymbol1() : SoundToggle(kKind) {}

@@ -110,11 +110,11 @@ std::vector<ClipRow> clipTable() {
                     {{6, {SC::SOUND_BRILLIANT}}, {32, {SC::SOUND_LAUGH}}}, {32}, 32});
     rows.push_back({"PimmiParachuteBoard", make<PimmiParachuteBoard>(), Mount::UnderThree, 28, 0, 1,
                     {{3, {SC::SOUND_BRILLIANT}}, {28, {SC::SOUND_LAUGH}}}, {28}, 28});
-    rows.push_back({"BOY1copy1_1005", make<BOY1copy1_1005>(), Mount::UnderThree, 35, 0, 2,
+    rows.push_back({"BOY1copy1_1005", make<FlyingBoard>(), Mount::UnderThree, 35, 0, 2,
                     {{4, {SC::SOUND_FABULOUS}}, {35, {SC::SOUND_LAUGH}}}, {35}, 35});
     rows.push_back({"PimmiCarBoard", make<PimmiCarBoard>(), Mount::UnderFour, 17, 0, 1, {{17, {SC::SOUND_LAUGH}}},
                     {17}, 17});
-    rows.push_back({"ballonanime_002q_1010", make<ballonanime_002q_1010>(), Mount::OnStep, 70, 0, 1, {}, {70}, 70});
+    rows.push_back({"ballonanime_002q_1010", make<FloatingBalloon>(), Mount::OnStep, 70, 0, 1, {}, {70}, 70});
     // The overlays have no scripts; they outlast the 35, 100 and 80 frames the step counts.
     rows.push_back({"EndEffect", make<EndEffect>(), Mount::OnStep, 0, 37, 2, {}, {}, 0});
     rows.push_back({"EndEffect2", make<EndEffect2>(), Mount::OnStep, 0, 102, 2, {}, {}, 0});

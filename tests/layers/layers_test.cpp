@@ -147,8 +147,8 @@ TEST(Layers, TheCheckTellsBelowFromAboveAndBeside) {
         {"sound/A.cpp", "progress/GameData.h", false},                       // beside, one level
         {"steps/step1/A.cpp", "steps/framework/CharacterStep.h", true},      // a lower folder of steps
         {"steps/step1/A.cpp", "steps/step6/YPStep6.h", false},               // beside, within steps
-        {"minigames/train/A.cpp", "minigames/YPMiniStep_Train.h", true},     // the folder's own files
-        {"minigames/YPMiniStep_Train.cpp", "minigames/train/TrainClips.h", true},
+        {"minigames/train/A.cpp", "minigames/DragPlay.h", true},             // the games' shared parts
+        {"minigames/train/A.cpp", "minigames/train/TrainClips.h", true},     // the folder's own files
         {"minigames/elephant/A.cpp", "minigames/train/TrainClips.h", false}, // beside, within minigames
         {"menus/A.cpp", "shell/Yoppa.h", false},
         {"shell/Yoppa.cpp", "menus/YPWelcome.h", true},

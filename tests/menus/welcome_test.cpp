@@ -45,9 +45,9 @@ TEST_F(Welcome, EntranceSlidesTheSideControlsInThenPopsPlay) {
     }
     auto& play = dynamic_cast<rt::Clip&>(part("BtnPlay"));
     EXPECT_EQ(play.scaleX, 1);
-    step(play_but_771::kFrames * 2);
+    step(PlayButton::kFrames * 2);
     EXPECT_TRUE(play.isPlaying()) << "the pulse loops";
-    EXPECT_GE(play.currentFrame(), play_but_771::kPulseStart);
+    EXPECT_GE(play.currentFrame(), PlayButton::kPulseStart);
 }
 
 TEST_F(Welcome, ButtonsActOnlyAfterTheEntranceAndWhileTheGateIsOpen) {

@@ -6,9 +6,9 @@
 #include "MiniGameFixture.h"
 #include "minigames/InstrumentArt.h"
 #include "minigames/KeyPlayStep.h"
-#include "minigames/YPMiniStep_Drum.h"
-#include "minigames/YPMiniStep_Piano.h"
-#include "minigames/YPMiniStep_Xylophone.h"
+#include "minigames/drum/YPMiniStep_Drum.h"
+#include "minigames/piano/YPMiniStep_Piano.h"
+#include "minigames/xylophone/YPMiniStep_Xylophone.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "MiniGameFixture.h"
-#include "minigames/YPMiniStep_Drum.h"
+#include "minigames/drum/YPMiniStep_Drum.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -57,6 +58,32 @@ TEST_F(MiniGameShell, HomeLeadsToTheWelcomeAfterTheGoodByeWhileSlidesStillSound)
     release("kick");
     for (int i = 0; i < 300 && root->GameState == "miniGames"; ++i) step();
     EXPECT_EQ(root->GameState, "menu");
+}
+
+TEST_F(MiniGameShell, EveryGameStartsInTheMiniGameStateToAMiniGameTuneSaveTheHelicopterToTheLettersTune) {
+    Yoppa::S.PHASE_OF_GAME = "bbb";
+    const int letters = Yoppa::letterTune("bbb");
+    const auto musicPlays = [&](int id, std::size_t from) {
+        const SoundAssetRow* row = findMusicAssetRow(id);
+        EXPECT_TRUE(row) << id;
+        int n = 0;
+        const auto& entries = ctx->mixer().log().entries();
+        for (std::size_t i = from; row && i < entries.size(); ++i)
+            n += entries[i].action == rt::SoundLogEntry::Action::Play && entries[i].asset == row->asset;
+        return n;
+    };
+    for (int level = 11; level <= 19; ++level) {
+        SCOPED_TRACE(level);
+        for (int tune : {SoundIds::MUSIC_INGAME77, SoundIds::MUSIC_INGAME88, letters}) sounds::stopMusic(tune);
+        const auto mark = logMark();
+        Yoppa::S.currentLevel = level;
+        root->startLevel2();
+        settle();
+        EXPECT_EQ(root->GameState, "miniGames");
+        const int gameTunes = musicPlays(SoundIds::MUSIC_INGAME77, mark) + musicPlays(SoundIds::MUSIC_INGAME88, mark);
+        EXPECT_EQ(gameTunes, level == 19 ? 0 : 1);
+        EXPECT_EQ(musicPlays(letters, mark), level == 19 ? 1 : 0);
+    }
 }
 
 }  // namespace

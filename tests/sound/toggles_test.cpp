@@ -9,7 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/PointerEvent.h"
 #include "shell/Yoppa.h"
-#include "sound/MusicBT_667.h"
+#include "sound/MusicToggleArt.h"
 #include "sound/YPSoundController.h"
 #include "sound/YPSoundSymbol.h"
 #include "sound/YPSoundSymbol1.h"
@@ -156,7 +156,7 @@ TEST_F(TogglesTest, WithoutAControllerOnlyFrameAndFlagChange) {
 }
 
 TEST_F(TogglesTest, MusicButtonArtReactsToNothing) {
-    auto& button = place<MusicBT_667>();
+    auto& button = place<MusicToggleArt>();
     EXPECT_EQ(button.currentFrame(), 1);
     tap("s1");
     EXPECT_EQ(button.currentFrame(), 1);

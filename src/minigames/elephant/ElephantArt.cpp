@@ -245,7 +245,7 @@ rt::Ref<rt::Shape> touchPad(const rt::Rect& drawing, double side) {
 
 }  // namespace
 
-el_00_470::el_00_470() : rt::Clip(kFrames) {
+ElephantBreakApart::ElephantBreakApart() : rt::Clip(kFrames) {
     mouseEnabled = false;
     mouseChildren = false;
     board_ = addChild(board());
@@ -263,7 +263,7 @@ el_00_470::el_00_470() : rt::Clip(kFrames) {
     poseFrame(1);
 }
 
-void el_00_470::poseFrame(int frame) {
+void ElephantBreakApart::poseFrame(int frame) {
     // Frames 2 and 3 shake the elephant; from frame 4 the pieces fly to the tray.
     const bool shaking = frame == 2 || frame == 3;
     whole_->rotation = shaking ? (frame == 2 ? -3 : 3) : 0;
@@ -316,7 +316,7 @@ void ElephantDance::poseFrame(int frame) {
     }
 }
 
-jigsaw_467::jigsaw_467() : rt::Clip(kFrames) {
+ElephantJigsaw::ElephantJigsaw() : rt::Clip(kFrames) {
     addLabel(1, "breakAnim");
     addLabel(2, "elephantAnim");
     addLabel(kJoinFrame, "joinpart");
@@ -326,7 +326,7 @@ jigsaw_467::jigsaw_467() : rt::Clip(kFrames) {
         for (const Piece& p : kPieces)
             if (rt::DisplayObject* image = getChildByName(p.image)) image->visible = false;
     });
-    place<el_00_470>(1, 1, "elephant");
+    place<ElephantBreakApart>(1, 1, "elephant");
     place<ElephantDance>(2, 2, "elephantAnim");
     place(3, kJoinFrame, [] { return rt::Ref<rt::DisplayObject>(board()); });
     for (const Piece& p : kPieces)

@@ -8,7 +8,7 @@
 #include "runtime/display/Shape.h"
 
 // The stand-in art of the elephant jigsaw: a friendly grey elephant cut into five pieces,
-// the clip that holds them (jigsaw_467), the clip in which it falls apart (el_00_470), the
+// the clip that holds them (ElephantJigsaw), the clip in which it falls apart (ElephantBreakApart), the
 // finished elephant's dance and the drag proxies.
 namespace elephant {
 
@@ -53,10 +53,11 @@ rt::Ref<rt::Container> proxy(const Piece& piece);
 // The break-apart clip (the elephant clip's child "elephant"): frame 1 the whole elephant,
 // stopped; played from frame 2 it wobbles, pops and throws its pieces to their tray places;
 // at frame 7 it stops and sends the elephant clip to "joinpart".
-class el_00_470 : public rt::Clip {
+class ElephantBreakApart : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "el_00_470";
     static constexpr int kFrames = 7;
-    el_00_470();
+    ElephantBreakApart();
 
 protected:
     void poseFrame(int frame) override;
@@ -88,11 +89,12 @@ private:
 // The elephant clip: "breakAnim" (frame 1, the whole elephant in its break-apart clip),
 // "elephantAnim" (frame 2, the finished elephant) and "joinpart" (frame 5: the board, the five
 // placed-piece images, hidden by the frame, and the five tray pieces). Frames 1 and 2 stop.
-class jigsaw_467 : public rt::Clip {
+class ElephantJigsaw : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "jigsaw_467";
     static constexpr int kFrames = 5;
     static constexpr int kJoinFrame = 5;
-    jigsaw_467();
+    ElephantJigsaw();
 };
 
 }  // namespace elephant

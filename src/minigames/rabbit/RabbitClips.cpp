@@ -10,7 +10,7 @@
 #include "art/Palette.h"
 #include "art/Pictures.h"
 #include "art/Shapes.h"
-#include "minigames/YPMiniStep_Rabbit.h"
+#include "minigames/rabbit/YPMiniStep_Rabbit.h"
 #include "minigames/rabbit/RabbitField.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
@@ -119,7 +119,7 @@ rt::Ref<rt::Container> carrotPip(bool earned) {
 // ---------------------------------------------------------------------------------------------
 // The rabbit in a hole
 
-mc_rabit_520::mc_rabit_520() : rt::Clip(kFrames) {
+PoppingRabbit::PoppingRabbit() : rt::Clip(kFrames) {
     mouseChildren = false;
     rabbitfield::Bunny b = rabbitfield::bunny();
     figure_ = add(b.figure);
@@ -160,9 +160,9 @@ mc_rabit_520::mc_rabit_520() : rt::Clip(kFrames) {
     poseFrame(1);
 }
 
-YPMiniStep_Rabbit* mc_rabit_520::game() const { return dynamic_cast<YPMiniStep_Rabbit*>(ancestor(2)); }
+YPMiniStep_Rabbit* PoppingRabbit::game() const { return dynamic_cast<YPMiniStep_Rabbit*>(ancestor(2)); }
 
-void mc_rabit_520::poseFrame(int frame) {
+void PoppingRabbit::poseFrame(int frame) {
     const YPMiniStep_Rabbit* g = game();
     // The hit rabbit is the only one in view while the sparkle flag is on.
     const bool bonked = g && g->showSparkle && frame >= kFirstHittable;
@@ -200,7 +200,7 @@ void mc_rabit_520::poseFrame(int frame) {
 // ---------------------------------------------------------------------------------------------
 // The hole
 
-Rabbitgame_519::Rabbitgame_519() : rt::Clip(2) {
+RabbitHole::RabbitHole() : rt::Clip(2) {
     mouseChildren = false;
     place(1, 2, [] {
         auto back = rt::make<rt::Container>();
@@ -209,7 +209,7 @@ Rabbitgame_519::Rabbitgame_519() : rt::Clip(2) {
         return rt::Ref<rt::DisplayObject>(back);
     });
     place(2, 2, [] {
-        rt::Ref<rt::DisplayObject> r = rt::make<mc_rabit_520>();
+        rt::Ref<rt::DisplayObject> r = rt::make<PoppingRabbit>();
         r->name = "rabbit";
         return r;
     });
@@ -229,12 +229,12 @@ Rabbitgame_519::Rabbitgame_519() : rt::Clip(2) {
     stop();
 }
 
-mc_rabit_520* Rabbitgame_519::rabbit() const { return childAs<mc_rabit_520>("rabbit"); }
+PoppingRabbit* RabbitHole::rabbit() const { return childAs<PoppingRabbit>("rabbit"); }
 
 // ---------------------------------------------------------------------------------------------
 // The rabbit peeping over the bush
 
-mc_rabitcopy3asx_523::mc_rabitcopy3asx_523() : rt::Clip(kFrames) {
+PeepingRabbit::PeepingRabbit() : rt::Clip(kFrames) {
     mouseChildren = false;
     rabbitfield::Bunny b = rabbitfield::bunny();
     b.figure->scaleX = b.figure->scaleY = 0.55;
@@ -253,7 +253,7 @@ mc_rabitcopy3asx_523::mc_rabitcopy3asx_523() : rt::Clip(kFrames) {
     poseFrame(1);
 }
 
-void mc_rabitcopy3asx_523::poseFrame(int frame) {
+void PeepingRabbit::poseFrame(int frame) {
     const double t = static_cast<double>(frame - 1) / (kFrames - 1);
     figure_->y = 80 * (1 - easeOutBack(t));
     figure_->rotation = -8 * t;

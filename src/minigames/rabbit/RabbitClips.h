@@ -14,14 +14,15 @@ class YPMiniStep_Rabbit;
 // the game through its grandparent and act only when that is a YPMiniStep_Rabbit. The
 // child "sparkle" (dizzy stars) shows from frame 20 when the game's sparkle flag is on.
 // Registration: the middle of the hole's opening.
-class mc_rabit_520 : public rt::Clip {
+class PoppingRabbit : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "mc_rabit_520";
     static constexpr int kFrames = 25;
     static constexpr int kFirstHittable = 10;
     static constexpr int kLastHittable = 19;
     static constexpr int kSparkleFrame = 20;
 
-    mc_rabit_520();
+    PoppingRabbit();
     bool hittable() const { return currentFrame() >= kFirstHittable && currentFrame() <= kLastHittable; }
 
 protected:
@@ -41,19 +42,21 @@ private:
 // A hole of the field ("Rabbit1" to "Rabbit9"): frame 1 an empty burrow, frame 2 the burrow
 // with a fresh "rabbit". It stops on both frames and takes touches as one piece, so a touch on
 // it or its rabbit reports the hole. Registration: the middle of the opening.
-class Rabbitgame_519 : public rt::Clip {
+class RabbitHole : public rt::Clip {
 public:
-    Rabbitgame_519();
-    mc_rabit_520* rabbit() const;
+    static constexpr std::string_view kClassName = "Rabbitgame_519";
+    RabbitHole();
+    PoppingRabbit* rabbit() const;
 };
 
 // The scene's second rabbit, peeping over a bush: from frame 1 it rises, makes its pop on
 // frame 3 when its grandparent is the game, and stops on frame 8. Registration: the top of
 // the bush it hides behind.
-class mc_rabitcopy3asx_523 : public rt::Clip {
+class PeepingRabbit : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "mc_rabitcopy3asx_523";
     static constexpr int kFrames = 8;
-    mc_rabitcopy3asx_523();
+    PeepingRabbit();
 
 protected:
     void poseFrame(int frame) override;

@@ -221,7 +221,7 @@ rt::Ref<rt::Container> bush() {
     c->x = kBushAt.x;
     c->y = kBushAt.y;
     drawBushShape(addShape(*c)->graphics, 150, darker(pal::green, 0.12));
-    auto peeper = rt::make<mc_rabitcopy3asx_523>();
+    auto peeper = rt::make<PeepingRabbit>();
     peeper->name = "peeper";
     peeper->x = -14;
     peeper->y = -60;

@@ -5,7 +5,7 @@
 #include "art/Palette.h"
 #include "art/Shapes.h"
 #include "runtime/display/Shape.h"
-#include "minigames/YPMiniStep_Train.h"
+#include "minigames/train/YPMiniStep_Train.h"
 #include "sound/SoundIds.h"
 #include "sound/Sounds.h"
 
@@ -29,7 +29,7 @@ void buildOutline(rt::Clip& place, Piece piece) {
 
 rt::Ref<rt::Container> trainPieceArt(Piece piece) {
     rt::Ref<rt::Container> art = pieceArt(piece);
-    if (piece == Piece::Compartment) art->addChildAt(rt::make<mc_bogybase_538>(), 0);
+    if (piece == Piece::Compartment) art->addChildAt(rt::make<Undercarriage>(), 0);
     return art;
 }
 
@@ -93,7 +93,7 @@ void Train::poseFrame(int frame) {
 
 // ---- outlines of the art
 
-compartbackwheel_547::compartbackwheel_547(Piece wheel) : rt::Clip(1) {
+WheelOutline::WheelOutline(Piece wheel) : rt::Clip(1) {
     buildOutline(*this, wheel);
     addFrameScript(1, [this] {
         stop();
@@ -102,7 +102,7 @@ compartbackwheel_547::compartbackwheel_547(Piece wheel) : rt::Clip(1) {
     stop();
 }
 
-mc_bogybase_538::mc_bogybase_538() : rt::Clip(1) {
+Undercarriage::Undercarriage() : rt::Clip(1) {
     addChild(bogyBaseArt());
     addFrameScript(1, [this] { mouseChildren = false; });
     mouseChildren = false;

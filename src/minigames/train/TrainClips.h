@@ -38,16 +38,18 @@ rt::Ref<rt::Container> trainPieceArt(Piece piece);
 
 // A back wheel's outline, holding its fill `objMC`: frame 1 stops it and makes it take
 // pointer input as one piece.
-class compartbackwheel_547 : public rt::Clip {
+class WheelOutline : public rt::Clip {
 public:
-    explicit compartbackwheel_547(Piece wheel);
+    static constexpr std::string_view kClassName = "compartbackwheel_547";
+    explicit WheelOutline(Piece wheel);
 };
 
 // The carriage's undercarriage plank: frame 1 makes it take pointer input as one piece;
 // it does not stop (it has one frame).
-class mc_bogybase_538 : public rt::Clip {
+class Undercarriage : public rt::Clip {
 public:
-    mc_bogybase_538();
+    static constexpr std::string_view kClassName = "mc_bogybase_538";
+    Undercarriage();
 };
 
 }  // namespace train

@@ -6,7 +6,7 @@
 #include "art/Icons.h"
 #include "art/Shapes.h"
 #include "minigames/InstrumentArt.h"
-#include "minigames/YPMiniStep_Xylo.h"
+#include "minigames/xylosort/YPMiniStep_Xylo.h"
 #include "runtime/display/Shape.h"
 
 namespace xylosort {
@@ -99,7 +99,7 @@ SlotShine::SlotShine(const SlotRow& slot, int frames, int handOnFrame) : rt::Cli
 void SlotShine::handOn() {
     auto* xylophone = ancestor(2);
     auto* screen = dynamic_cast<YPMiniStep_Xylo*>(ancestor(3));
-    if (screen && dynamic_cast<XyloSlot*>(parent()) && dynamic_cast<mc_slatecopy2_565*>(xylophone))
+    if (screen && dynamic_cast<XyloSlot*>(parent()) && dynamic_cast<SortingXylophone*>(xylophone))
         screen->decideMcToPlay();
 }
 
@@ -126,8 +126,8 @@ XyloSlot::XyloSlot(const SlotRow& slot) : rt::Clip(slot.playingFrame()), row(slo
             return b;
         });
     place(last, last, [&slot]() -> rt::Ref<rt::DisplayObject> {
-        if (slot.shine == Shine::Early) return rt::make<fghgfas_270>(slot);
-        return rt::make<ggdas_273>(slot);
+        if (slot.shine == Shine::Early) return rt::make<EarlyShine>(slot);
+        return rt::make<LateShine>(slot);
     });
     addFrameScript(1, [this] { stop(); });
     stop();
@@ -135,7 +135,7 @@ XyloSlot::XyloSlot(const SlotRow& slot) : rt::Clip(slot.playingFrame()), row(slo
 
 rt::Clip* XyloSlot::shine() const { return childAs<rt::Clip>("mc"); }
 
-mc_slatecopy2_565::mc_slatecopy2_565() : rt::Clip(1) {
+SortingXylophone::SortingXylophone() : rt::Clip(1) {
     mouseChildren = false;
     const double half = slotsWidth() / 2;
     const double longest = kSlots.front().barLength, shortest = kSlots.back().barLength;
@@ -154,7 +154,7 @@ mc_slatecopy2_565::mc_slatecopy2_565() : rt::Clip(1) {
     stop();
 }
 
-XyloSlot* mc_slatecopy2_565::slot(std::string_view name) const { return childAs<XyloSlot>(name); }
+XyloSlot* SortingXylophone::slot(std::string_view name) const { return childAs<XyloSlot>(name); }
 
 DragBar::DragBar() : rt::Clip(static_cast<int>(kSlots.size())) {
     mouseEnabled = false;

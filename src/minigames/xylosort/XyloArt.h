@@ -12,7 +12,7 @@
 namespace xylosort {
 
 // The shine clip a slot shows while a tune plays: which frame hands the tune on.
-enum class Shine { Early, Late };  // fghgfas_270 at its frame 5, ggdas_273 at its frame 6
+enum class Shine { Early, Late };  // EarlyShine at its frame 5, LateShine at its frame 6
 
 // One colour slot of the xylophone, left to right. Frame 1 is empty; each bar placed moves it
 // one frame on, so it is full on frame bars + 1 and plays on frame bars + 2.
@@ -86,18 +86,20 @@ private:
     double top_;
 };
 
-class fghgfas_270 : public SlotShine {
+class EarlyShine : public SlotShine {
 public:
+    static constexpr std::string_view kClassName = "fghgfas_270";
     static constexpr int kFrames = 7;
     static constexpr int kHandOn = 5;
-    explicit fghgfas_270(const SlotRow& slot) : SlotShine(slot, kFrames, kHandOn) {}
+    explicit EarlyShine(const SlotRow& slot) : SlotShine(slot, kFrames, kHandOn) {}
 };
 
-class ggdas_273 : public SlotShine {
+class LateShine : public SlotShine {
 public:
+    static constexpr std::string_view kClassName = "ggdas_273";
     static constexpr int kFrames = 8;
     static constexpr int kHandOn = 6;
-    explicit ggdas_273(const SlotRow& slot) : SlotShine(slot, kFrames, kHandOn) {}
+    explicit LateShine(const SlotRow& slot) : SlotShine(slot, kFrames, kHandOn) {}
 };
 
 // A colour slot: pale outlines where its bars go, the bars placed so far and, on its playing
@@ -111,9 +113,10 @@ public:
 };
 
 // The xylophone (xyloMC): its frame and the four slots; it takes touches as one piece.
-class mc_slatecopy2_565 : public rt::Clip {
+class SortingXylophone : public rt::Clip {
 public:
-    mc_slatecopy2_565();
+    static constexpr std::string_view kClassName = "mc_slatecopy2_565";
+    SortingXylophone();
     XyloSlot* slot(std::string_view name) const;
 };
 

@@ -62,7 +62,7 @@ void drawPlane(rt::Graphics& g) {
 
 }  // namespace
 
-AeroplaneAnim_104::AeroplaneAnim_104() : rt::Clip(2) {
+IntroAeroplane::IntroAeroplane() : rt::Clip(2) {
     auto body = rt::make<rt::Shape>();
     body->name = "body";
     drawPlane(body->graphics);

@@ -3,7 +3,8 @@
 
 // The red toy aeroplane of the intro. It shows its first frame only, and a tap anywhere
 // on it reports the clip itself.
-class AeroplaneAnim_104 : public rt::Clip {
+class IntroAeroplane : public rt::Clip {
 public:
-    AeroplaneAnim_104();
+    static constexpr std::string_view kClassName = "AeroplaneAnim_104";
+    IntroAeroplane();
 };

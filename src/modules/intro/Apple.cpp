@@ -33,7 +33,7 @@ void drawApple(rt::Graphics& g) {
 
 }  // namespace
 
-AppleAnim_99::AppleAnim_99() : rt::Clip(kWobbleFrames) {
+IntroApple::IntroApple() : rt::Clip(kWobbleFrames) {
     auto apple = rt::make<rt::Shape>();
     apple->name = "apple";
     drawApple(apple->graphics);
@@ -42,7 +42,7 @@ AppleAnim_99::AppleAnim_99() : rt::Clip(kWobbleFrames) {
     poseFrame(1);
 }
 
-void AppleAnim_99::poseFrame(int frame) {
+void IntroApple::poseFrame(int frame) {
     const double phase = 2 * M_PI * (frame - 1) / kWobbleFrames;
     apple_->rotation = 8 * std::sin(phase);
     // A little hop and squash at each wobble's turn.

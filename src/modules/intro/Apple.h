@@ -3,9 +3,10 @@
 
 // The shiny red apple of the intro, wobbling on a loop; a tap anywhere on it reports
 // the clip itself.
-class AppleAnim_99 : public rt::Clip {
+class IntroApple : public rt::Clip {
 public:
-    AppleAnim_99();
+    static constexpr std::string_view kClassName = "AppleAnim_99";
+    IntroApple();
 
 protected:
     void poseFrame(int frame) override;

@@ -46,7 +46,7 @@ void passTouches(rt::Container& c) {
 }  // namespace
 
 IntroMC::IntroMC() : rt::Clip(kTotalFrames) {
-    auto apple = rt::make<AppleAnim_99>();
+    auto apple = rt::make<IntroApple>();
     apple->name = "apple";
     apple->x = 640;
     apple->y = 420;
@@ -62,7 +62,7 @@ IntroMC::IntroMC() : rt::Clip(kTotalFrames) {
     pilot->x = 6;
     pilot->y = 18;
     pilot_ = flight->add(pilot);
-    auto plane = rt::make<AeroplaneAnim_104>();
+    auto plane = rt::make<IntroAeroplane>();
     plane->name = "aeroplane";
     flight->addChild(plane);
     addChild(flight);

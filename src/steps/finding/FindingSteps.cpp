@@ -4,7 +4,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kStep4(kCapitalForm.level, [] { return rt::Ref<YPStep>(rt::make<YPStep4>()); });
-const LevelRegistry::Entry kStep7(kSmallForm.level, [] { return rt::Ref<YPStep>(rt::make<YPStep7>()); });
+const LevelRegistry::Entry<YPStep4> kEntry4;
+const LevelRegistry::Entry<YPStep7> kEntry7;
 
 }  // namespace

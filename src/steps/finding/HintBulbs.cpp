@@ -14,14 +14,14 @@ int* blinksOf(rt::DisplayObject* grandparent) {
 
 }  // namespace
 
-mc_ideabulpcopy3_1994::mc_ideabulpcopy3_1994() : HintBulb(&blinksOf<YPStep4>) {}
-mc_ideabulpcopy_621::mc_ideabulpcopy_621() : HintBulb(&blinksOf<YPStep7>) {}
+Step4Bulb::Step4Bulb() : HintBulb(&blinksOf<YPStep4>) {}
+Step7Bulb::Step7Bulb() : HintBulb(&blinksOf<YPStep7>) {}
 
 rt::Ref<HintHolder> findingHintHolder(std::string_view bulbClass) {
     const std::string bulb(bulbClass);
     return rt::make<HintHolder>([bulb]() -> rt::Ref<rt::DisplayObject> {
-        if (bulb == "mc_ideabulpcopy3_1994") return rt::make<mc_ideabulpcopy3_1994>();
-        if (bulb == "mc_ideabulpcopy_621") return rt::make<mc_ideabulpcopy_621>();
+        if (bulb == Step4Bulb::kClassName) return rt::make<Step4Bulb>();
+        if (bulb == Step7Bulb::kClassName) return rt::make<Step7Bulb>();
         return nullptr;
     });
 }

@@ -5,13 +5,15 @@
 #include "steps/framework/HintBulbs.h"
 
 // The bulb of step 4 (counts on a YPStep4 only) and of step 7 (on a YPStep7 only).
-class mc_ideabulpcopy3_1994 : public HintBulb {
+class Step4Bulb : public HintBulb {
 public:
-    mc_ideabulpcopy3_1994();
+    static constexpr std::string_view kClassName = "mc_ideabulpcopy3_1994";
+    Step4Bulb();
 };
-class mc_ideabulpcopy_621 : public HintBulb {
+class Step7Bulb : public HintBulb {
 public:
-    mc_ideabulpcopy_621();
+    static constexpr std::string_view kClassName = "mc_ideabulpcopy_621";
+    Step7Bulb();
 };
 
 // The hint holder of a finding step, lit with the bulb of that class name.

@@ -193,16 +193,11 @@ void LetterBoard::poseFrame(int frame) {
     }
 }
 
+std::string_view LetterBoard::className() const {
+    return kLetterBoardClasses[static_cast<std::size_t>(tileCount() - kMinTiles)];
+}
+
 rt::Ref<LetterBoard> makeLetterBoard(int tiles) {
-    switch (tiles) {
-        case 3: return rt::make<Set3>();
-        case 4: return rt::make<Set4>();
-        case 5: return rt::make<Set5>();
-        case 6: return rt::make<Set6>();
-        case 7: return rt::make<Set7>();
-        case 8: return rt::make<Set8>();
-        case 9: return rt::make<Set9>();
-        case 10: return rt::make<Set10>();
-        default: return nullptr;
-    }
+    if (tiles < LetterBoard::kMinTiles || tiles > LetterBoard::kMaxTiles) return nullptr;
+    return rt::make<LetterBoard>(tiles);
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/display/Clip.h"
 #include "runtime/display/Geometry.h"
 
-// The letter boards of the finding steps: a board of N tiles (Set3 .. Set10) with three
+// The letter boards of the finding steps: a board of N tiles (`Set3` .. `Set10`) with three
 // layouts, one per frame; each tile shows one letter in either form; the tick marks the
 // right tile.
 
@@ -64,8 +65,12 @@ public:
     // The scale a board's tiles grow to: 3 up to six tiles, 2 from seven.
     static double standingScale(int tiles) { return tiles <= 6 ? 3 : 2; }
 
-protected:
+    // A board of 3 .. 10 tiles, named "set<N>".
     explicit LetterBoard(int tiles);
+    // Its registered class name, "Set<N>".
+    std::string_view className() const;
+
+protected:
     void poseFrame(int frame) override;
 
 private:
@@ -73,14 +78,10 @@ private:
     FindingTick* tick_ = nullptr;
 };
 
-class Set3 : public LetterBoard { public: Set3() : LetterBoard(3) {} };
-class Set4 : public LetterBoard { public: Set4() : LetterBoard(4) {} };
-class Set5 : public LetterBoard { public: Set5() : LetterBoard(5) {} };
-class Set6 : public LetterBoard { public: Set6() : LetterBoard(6) {} };
-class Set7 : public LetterBoard { public: Set7() : LetterBoard(7) {} };
-class Set8 : public LetterBoard { public: Set8() : LetterBoard(8) {} };
-class Set9 : public LetterBoard { public: Set9() : LetterBoard(9) {} };
-class Set10 : public LetterBoard { public: Set10() : LetterBoard(10) {} };
+// The registered class names of the boards, by tile count from kMinTiles.
+inline constexpr std::string_view kLetterBoardClasses[] = {"Set3", "Set4", "Set5", "Set6",
+                                                           "Set7", "Set8", "Set9", "Set10"};
+static_assert(std::size(kLetterBoardClasses) == LetterBoard::kMaxTiles - LetterBoard::kMinTiles + 1);
 
 // A new board of 3 .. 10 tiles; null for any other count.
 rt::Ref<LetterBoard> makeLetterBoard(int tiles);

@@ -15,9 +15,10 @@
 //     parts do differently for it (end of step, panel, Pimmi's families and end tests,
 //     celebration, tap splash). The framework reads only the profile, never the number.
 //  2. its class in its own folder, src/steps/<name>/ (YPStepN.h/.cpp), deriving from
-//     CharacterStep and passing its number:  YPStep4() : CharacterStep(4) {}
+//     CharacterStep, naming its number and passing it:
+//         static constexpr int kLevel = 4;   YPStep4() : CharacterStep(kLevel) {}
 //  3. one registration at namespace scope in its .cpp:
-//         const LevelRegistry::Entry kEntry{4, []() -> rt::Ref<YPStep> { return rt::make<YPStep4>(); }};
+//         const LevelRegistry::Entry<YPStep4> kEntry;
 //  4. the hooks of StepPlay for its own play (StepPlay.h); each has a default.
 //
 // The start (init) runs, in order: take the letter (currentPhase100); save the resume level

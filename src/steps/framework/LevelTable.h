@@ -24,8 +24,9 @@ inline constexpr int kLevelCount = 19;
 const LevelRow* levelRow(int level);
 
 // The classes of the levels: each step or mini-game class registers its factory for its
-// level (LevelRegistry::Entry at namespace scope in its .cpp does it at load). A level
-// without one builds nothing.
+// level at load, with one line at namespace scope in its .cpp:
+//     const LevelRegistry::Entry<YPStep8> kEntry;
+// A level without one builds nothing.
 class LevelRegistry {
 public:
     using Factory = std::function<rt::Ref<YPStep>()>;
@@ -35,7 +36,9 @@ public:
     // The factory of a level; empty when none is registered.
     static Factory get(int level);
 
+    // Registers T, built with no arguments, for its level T::kLevel.
+    template <class T>
     struct Entry {
-        Entry(int level, Factory factory) { set(level, std::move(factory)); }
+        Entry() { set(T::kLevel, [] { return rt::Ref<YPStep>(rt::make<T>()); }); }
     };
 };

@@ -9,9 +9,10 @@
 // at rest and waving good-bye, or also reacting and prompting when the profile says so.
 //
 // A new mini-game writes its profile row in steps/framework/StepProfile.h
-// (kMiniGameProfiles), its class in src/minigames/ deriving from MiniGameStep and passing
-// its level, one LevelRegistry::Entry at namespace scope in its .cpp, and the hooks of
-// StepPlay (StepPlay.h) it needs.
+// (kMiniGameProfiles) and its own folder src/minigames/<game>/ with its class, art and data:
+// the class derives from MiniGameStep, names its level in `static constexpr int kLevel`,
+// registers with `const LevelRegistry::Entry<Class> kEntry;` at namespace scope in its .cpp
+// and writes the hooks of StepPlay (StepPlay.h) it needs.
 //
 // The start (init) runs stepArt(); Pimmi's holder, PimmiNormal (and the families of a
 // reacting game) and her good-bye; stepCharacters() (default: PimmiNormal shown); the corner

@@ -40,6 +40,8 @@ struct MiniGameProfile {
     int startDelay = 0;
     // BtnBack answers also while canPick is clear and while leaving.
     bool backAlways = false;
+    // The game plays the letter's tune, not one of the two mini-game tunes.
+    bool lettersTune = false;
 };
 
 namespace profile_detail {
@@ -137,16 +139,31 @@ inline constexpr std::array<MiniGameProfile, 9> kMiniGameProfiles = [] {
         {.level = {17, "YPMiniStep_Piano2", Capital::Keep, false, "Piano songs", "piano"}, .startDelay = 20},
         {.level = {18, "YPMiniStep_Elephant", Capital::Keep, false, "Elephant jigsaw", "elephant"}, .startDelay = 15},
         {.level = {19, "YPMiniStep_HelicopterScreen", Capital::Keep, false, "Helicopter", "helicopter"},
-         .backAlways = true},
+         .backAlways = true, .lettersTune = true},
     }};
 }();
 
+// The levels run on from 1 through the steps, then the mini-games, one row each.
+inline constexpr int kFirstMiniGameLevel = static_cast<int>(kStepProfiles.size()) + 1;
+static_assert(kFirstMiniGameLevel + static_cast<int>(kMiniGameProfiles.size()) - 1 == kLevelCount);
+static_assert([] {
+    for (std::size_t i = 0; i < kStepProfiles.size(); ++i)
+        if (kStepProfiles[i].level.level != static_cast<int>(i) + 1) return false;
+    for (std::size_t i = 0; i < kMiniGameProfiles.size(); ++i)
+        if (kMiniGameProfiles[i].level.level != kFirstMiniGameLevel + static_cast<int>(i)) return false;
+    return true;
+}());
+
 // The profile of step 1..10, or null for any other number.
 inline const StepProfile* stepProfile(int step) {
-    return step >= 1 && step <= 10 ? &kStepProfiles[static_cast<std::size_t>(step - 1)] : nullptr;
+    return step >= 1 && step < kFirstMiniGameLevel ? &kStepProfiles[static_cast<std::size_t>(step - 1)] : nullptr;
 }
 
 // The profile of mini-game level 11..19, or null for any other number.
 inline const MiniGameProfile* miniGameProfile(int level) {
-    return level >= 11 && level <= 19 ? &kMiniGameProfiles[static_cast<std::size_t>(level - 11)] : nullptr;
+    return level >= kFirstMiniGameLevel && level <= kLevelCount
+               ? &kMiniGameProfiles[static_cast<std::size_t>(level - kFirstMiniGameLevel)]
+               : nullptr;
 }
+
+inline bool isMiniGame(int level) { return miniGameProfile(level) != nullptr; }

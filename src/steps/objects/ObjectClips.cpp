@@ -209,7 +209,7 @@ ObjectClip::ObjectClip(const ClipRow& row, double size) : rt::Clip(lastFrameOf(r
         if (f > 1) addFrameScript(f, [this, f] { runFrame(f); });
 
     // The fish's bubbles sound while it swims.
-    if (word == "fish" && !row.word.empty()) place(2, row.passEnd, [] { return rt::Ref<rt::DisplayObject>(rt::make<Symbol4pre_980>()); });
+    if (word == "fish" && !row.word.empty()) place(2, row.passEnd, [] { return rt::Ref<rt::DisplayObject>(rt::make<FishBubbles>()); });
     stop();
 }
 
@@ -348,7 +348,7 @@ void ObjectPicture::poseFrame(int frame) {
     apply(picture_, frame <= 1 ? MotionPose{} : motionAt(Motion::Squash, double(frame - 2) / (kFrames - 2), size_));
 }
 
-Symbol4pre_980::Symbol4pre_980() : rt::Clip(kFrames) {
+FishBubbles::FishBubbles() : rt::Clip(kFrames) {
     name = "bubbles";
     mouseEnabled = false;
     mouseChildren = false;
@@ -368,7 +368,7 @@ Symbol4pre_980::Symbol4pre_980() : rt::Clip(kFrames) {
     poseFrame(1);
 }
 
-void Symbol4pre_980::poseFrame(int frame) {
+void FishBubbles::poseFrame(int frame) {
     const double t = double(frame - 1) / kFrames;
     for (int i = 0; i < numChildren(); ++i) {
         rt::DisplayObject* b = getChildAt(i);
@@ -379,7 +379,7 @@ void Symbol4pre_980::poseFrame(int frame) {
     }
 }
 
-colorgreencopy2_1775::colorgreencopy2_1775() : rt::Clip(1) {
+PaintPot::PaintPot() : rt::Clip(1) {
     name = "pot";
     addChild(paintDip(art::palette::green))->name = "brushDip";
     addFrameScript(1, [this] {
@@ -390,7 +390,7 @@ colorgreencopy2_1775::colorgreencopy2_1775() : rt::Clip(1) {
     stop();
 }
 
-Brushcopy_1779::Brushcopy_1779() : rt::Clip(1) {
+PaintBrush::PaintBrush() : rt::Clip(1) {
     name = "brush";
     addChild(paintBrush(art::palette::violet));
     addFrameScript(1, [this] { stop(); });
@@ -401,9 +401,9 @@ Brushcopy_1779::Brushcopy_1779() : rt::Clip(1) {
 // Makers
 
 rt::Ref<rt::Clip> makeObjectClipOfClass(std::string_view className, double size) {
-    if (className == "Symbol4pre_980") return rt::make<Symbol4pre_980>();
-    if (className == "colorgreencopy2_1775") return rt::make<colorgreencopy2_1775>();
-    if (className == "Brushcopy_1779") return rt::make<Brushcopy_1779>();
+    if (className == FishBubbles::kClassName) return rt::make<FishBubbles>();
+    if (className == PaintPot::kClassName) return rt::make<PaintPot>();
+    if (className == PaintBrush::kClassName) return rt::make<PaintBrush>();
     const ClipRow* r = rowForClass(className);
     return r ? rt::Ref<rt::Clip>(rt::make<ObjectClip>(*r, size)) : nullptr;
 }

@@ -23,7 +23,7 @@ using SC = SoundIds;
 using rt::TweenProp;
 namespace ease = rt::ease;
 
-const LevelRegistry::Entry kLevel1{1, [] { return rt::Ref<YPStep>(rt::make<YPStep1>()); }};
+const LevelRegistry::Entry<YPStep1> kEntry;
 
 // The reel's labels that let a tap on the object through.
 bool objectLabel(const std::string& label) {
@@ -56,7 +56,7 @@ rt::Ref<rt::Container> nextButton() {
 
 }  // namespace
 
-YPStep1::YPStep1() : CharacterStep(1) {
+YPStep1::YPStep1() : CharacterStep(kLevel) {
     name = "step1";
     canPick = false;
     stop();

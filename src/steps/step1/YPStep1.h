@@ -16,6 +16,7 @@
 // last object the step celebrates and hands over to the next step.
 class YPStep1 : public CharacterStep, public step1::ObjectClipHost {
 public:
+    static constexpr int kLevel = 1;
     static constexpr int kOpeningFrames = 20;
     static constexpr int kHintFrames = 90;
     static constexpr int kObjectStartFrame = 35;  // of PimmiTalk2

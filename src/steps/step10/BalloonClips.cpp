@@ -82,7 +82,7 @@ BalloonBody::BalloonBody(unsigned colour) : rt::Clip(2) {
     place(2, 2, [colour] { return rt::Ref<rt::DisplayObject>(rt::make<BalloonBlast>(colour)); });
 }
 
-balloncolor_2010::balloncolor_2010() : rt::Clip(art::kBalloonColours.size()) {
+BalloonColours::BalloonColours() : rt::Clip(art::kBalloonColours.size()) {
     name = "balloon";
     mouseChildren = false;
     for (std::size_t i = 0; i < art::kBalloonColours.size(); ++i) {
@@ -113,7 +113,7 @@ BalloonLetter::BalloonLetter() : rt::Clip(27) {
 
 Balloon::Balloon() : rt::Clip(1) {
     mouseChildren = false;
-    addChild(rt::make<balloncolor_2010>());
+    addChild(rt::make<BalloonColours>());
     auto letter = rt::make<BalloonLetter>();
     letter->y = -6;
     addChild(letter);

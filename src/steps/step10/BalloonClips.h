@@ -29,9 +29,10 @@ public:
 };
 
 // The colour clip "balloon": frames "color1" .. "color13", each with its body "balloon".
-class balloncolor_2010 : public rt::Clip {
+class BalloonColours : public rt::Clip {
 public:
-    balloncolor_2010();
+    static constexpr std::string_view kClassName = "balloncolor_2010";
+    BalloonColours();
 };
 
 // The letter "alphabet": frames "a" .. "z" each with its form "mc" (frame 1 the capital,

@@ -18,7 +18,7 @@ using SC = SoundIds;
 
 namespace {
 
-const LevelRegistry::Entry kEntry{10, []() -> rt::Ref<YPStep> { return rt::make<YPStep10>(); }};
+const LevelRegistry::Entry<YPStep10> kEntry;
 
 constexpr std::string_view kWrongClips[] = {"pimmiNo",         "pimmiWrong",      "pimmiOops",
                                             "pimmiTryItAgain", "pimmiTryOnceMore", "pimmiNoItsWrong",
@@ -29,9 +29,10 @@ bool isWrongClip(std::string_view field) {
 }
 
 // The bulb of this step: it counts its blinks on a YPStep10 only.
-class mc_ideabulpcopy2_2018 : public HintBulb {
+class Step10Bulb : public HintBulb {
 public:
-    mc_ideabulpcopy2_2018()
+    static constexpr std::string_view kClassName = "mc_ideabulpcopy2_2018";
+    Step10Bulb()
         : HintBulb([](rt::DisplayObject* grandparent) -> int* {
               auto* step = dynamic_cast<YPStep10*>(grandparent);
               return step ? &step->hintCntr : nullptr;
@@ -40,7 +41,7 @@ public:
 
 }  // namespace
 
-YPStep10::YPStep10() : CharacterStep(10), colourLabels_(step10::colourLabels()) {
+YPStep10::YPStep10() : CharacterStep(kLevel), colourLabels_(step10::colourLabels()) {
     name = "step10";
     stop();
 }
@@ -59,7 +60,7 @@ void YPStep10::stepArt() {
     background->name = "clickArea";
     addChild(background);
     addChild(rt::make<GameBar>());
-    auto hint = rt::make<HintHolder>([] { return rt::Ref<rt::DisplayObject>(rt::make<mc_ideabulpcopy2_2018>()); });
+    auto hint = rt::make<HintHolder>([] { return rt::Ref<rt::DisplayObject>(rt::make<Step10Bulb>()); });
     hint->mouseEnabled = false;
     addChild(hint);
     RootStatics& S = GameStatics::S;

@@ -13,6 +13,7 @@
 // light the bulb in "hintMC"; a tap on it asks for the letter again.
 class YPStep10 : public CharacterStep {
 public:
+    static constexpr int kLevel = 10;
     static constexpr int kStartDelay = 20;
     static constexpr int kPopsToWin = 10;
     static constexpr int kWrongTapsForHint = 5;

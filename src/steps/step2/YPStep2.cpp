@@ -15,7 +15,7 @@ namespace {
 using SC = SoundIds;
 using step2::Fit;
 
-const LevelRegistry::Entry kStep2Entry{2, []() -> rt::Ref<YPStep> { return rt::make<YPStep2>(); }};
+const LevelRegistry::Entry<YPStep2> kEntry;
 
 // The key of the step's tween finish handlers.
 const std::string kFinishKey = "YPStep2";
@@ -70,7 +70,7 @@ rt::Ref<rt::Shape> paperSheet() {
 
 }  // namespace
 
-YPStep2::YPStep2() : CharacterStep(2, 1) {
+YPStep2::YPStep2() : CharacterStep(kLevel, 1) {
     name = "step2";
     stop();
     levelTime = kLevelTicks;

@@ -14,6 +14,7 @@
 // a celebration leads to the next step.
 class YPStep2 : public CharacterStep {
 public:
+    static constexpr int kLevel = 2;
     // The start delay before the target appears, and the level timer.
     static constexpr int kShowDelay = 20;
     static constexpr int kTickFrames = 25;

@@ -19,7 +19,7 @@ using SC = SoundIds;
 
 namespace {
 
-const LevelRegistry::Entry kEntry{6, []() -> rt::Ref<YPStep> { return rt::make<YPStep6>(); }};
+const LevelRegistry::Entry<YPStep6> kEntry;
 
 constexpr double kShadowX[3] = {160, 390, 650};
 constexpr double kShadowY = 160;
@@ -81,7 +81,7 @@ protected:
 
 }  // namespace
 
-YPStep6::YPStep6() : CharacterStep(6) {
+YPStep6::YPStep6() : CharacterStep(kLevel) {
     name = "step6";
     stop();
     canPick = false;

@@ -16,6 +16,7 @@
 // the object comes to life; after the third the step celebrates.
 class YPStep6 : public CharacterStep, public step1::ObjectClipHost {
 public:
+    static constexpr int kLevel = 6;
     static constexpr int kStartDelay = 20;
     static constexpr std::uint32_t kShadowTint = 0x568C89;
     static constexpr int kShakeFrames = 20;

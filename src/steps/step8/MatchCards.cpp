@@ -48,7 +48,7 @@ protected:
 
 }  // namespace
 
-answerpuzzel_1998::answerpuzzel_1998() : rt::Clip(2) {
+MatchCard::MatchCard() : rt::Clip(2) {
     mouseChildren = false;
     auto look = rt::make<rt::Clip>(4);
     look->name = "pc";
@@ -74,9 +74,9 @@ answerpuzzel_1998::answerpuzzel_1998() : rt::Clip(2) {
     stop();
 }
 
-rt::Clip& answerpuzzel_1998::alphabet() const { return static_cast<rt::Clip&>(*getChildByName("alphabet")); }
-rt::Clip& answerpuzzel_1998::pc() const { return static_cast<rt::Clip&>(*getChildByName("pc")); }
+rt::Clip& MatchCard::alphabet() const { return static_cast<rt::Clip&>(*getChildByName("alphabet")); }
+rt::Clip& MatchCard::pc() const { return static_cast<rt::Clip&>(*getChildByName("pc")); }
 
-void answerpuzzel_1998::poseFrame(int frame) {
+void MatchCard::poseFrame(int frame) {
     if (auto* letter = dynamic_cast<CardLetter*>(getChildByName("alphabet"))) letter->showForm(frame);
 }

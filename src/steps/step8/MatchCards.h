@@ -1,14 +1,15 @@
 #pragma once
 #include "runtime/display/Clip.h"
 
-// A letter card of step 8 (`answerpuzzel_1998`; the question card is one too). Frame 1 is the
+// A letter card of step 8 (`MatchCard`; the question card is one too). Frame 1 is the
 // capital form, frame 2 the small form; its child "alphabet" (frames "a" .. "z") shows the
 // letter in the card's form; its child "pc" (four frames) is the card's look. It takes
 // touches as one piece.
-class answerpuzzel_1998 : public rt::Clip {
+class MatchCard : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "answerpuzzel_1998";
     static constexpr double kWidth = 200, kHeight = 236;
-    answerpuzzel_1998();
+    MatchCard();
     rt::Clip& alphabet() const;
     rt::Clip& pc() const;
     std::string letter() const { return alphabet().currentLabel(); }

@@ -18,7 +18,7 @@ static_assert(SC::SOUND_PHONICZZ - SC::SOUND_PHONICAA == 25, "the second phonic 
 
 namespace {
 
-const LevelRegistry::Entry kEntry{8, []() -> rt::Ref<YPStep> { return rt::make<YPStep8>(); }};
+const LevelRegistry::Entry<YPStep8> kEntry;
 
 constexpr double kQuestionX = 410, kQuestionY = 190, kQuestionTop = -150;
 constexpr double kSlotX[3] = {213.45, 404.1, 594.7};
@@ -31,15 +31,15 @@ bool isEarlyLetter(const std::string& code) { return code.size() == 3 && code[0]
 
 }  // namespace
 
-YPStep8::YPStep8() : CharacterStep(8, 2) {
+YPStep8::YPStep8() : CharacterStep(kLevel, 2) {
     name = "step8";
     stop();
     canPick = false;
 }
 
-answerpuzzel_1998& YPStep8::qstn() const { return static_cast<answerpuzzel_1998&>(*getChildByName("qstn")); }
-answerpuzzel_1998& YPStep8::answer(int slot) const {
-    return static_cast<answerpuzzel_1998&>(*getChildByName("answer" + std::to_string(slot)));
+MatchCard& YPStep8::qstn() const { return static_cast<MatchCard&>(*getChildByName("qstn")); }
+MatchCard& YPStep8::answer(int slot) const {
+    return static_cast<MatchCard&>(*getChildByName("answer" + std::to_string(slot)));
 }
 
 std::size_t YPStep8::drawIndex(std::size_t n) const {
@@ -65,14 +65,14 @@ void YPStep8::stepArt() {
     addChild(background);
     GameStatics::S.alphabetsCntr = 0;
     for (int slot = 1; slot <= 3; ++slot) {
-        auto card = rt::make<answerpuzzel_1998>();
+        auto card = rt::make<MatchCard>();
         card->name = "answer" + std::to_string(slot);
         card->x = kSlotX[slot - 1];
         card->y = 600;
         card->scaleX = card->scaleY = kAnswerScale;
         addChild(card);
     }
-    auto question = rt::make<answerpuzzel_1998>();
+    auto question = rt::make<MatchCard>();
     question->name = "qstn";
     question->x = kQuestionX;
     question->y = kQuestionTop;
@@ -111,29 +111,29 @@ void YPStep8::AllRandom() {
 }
 
 void YPStep8::allRandomF(const std::string& letter) {
-    answerpuzzel_1998* cards[3] = {&answer(1), &answer(2), &answer(3)};
+    MatchCard* cards[3] = {&answer(1), &answer(2), &answer(3)};
     answerArray2.assign(cards, cards + 3);
     // Each deal draws its three slots anew.
     answerArray = answerArray2;
     lettersArray.clear();
     for (char c = 'a'; c <= 'z'; ++c)
         if (std::string(1, c) != letter) lettersArray.emplace_back(1, c);
-    answerpuzzel_1998& q = qstn();
+    MatchCard& q = qstn();
     q.pc().gotoAndStop(GameStatics::randomRange(1, 4));
     q.gotoAndStop(GameStatics::randomRange(1, 2));
 
-    answerpuzzel_1998* right = answerArray[drawIndex(answerArray.size())];
+    MatchCard* right = answerArray[drawIndex(answerArray.size())];
     right->gotoAndStop(q.currentFrame());
     right->alphabet().gotoAndStop(std::string_view(letter));
     std::erase(answerArray, right);
     for (int wrong = 0; wrong < 2 && !answerArray.empty(); ++wrong) {
-        answerpuzzel_1998* card = answerArray[drawIndex(answerArray.size())];
+        MatchCard* card = answerArray[drawIndex(answerArray.size())];
         const std::size_t i = drawIndex(lettersArray.size());
         card->alphabet().gotoAndStop(std::string_view(lettersArray[i]));
         lettersArray.erase(lettersArray.begin() + static_cast<std::ptrdiff_t>(i));
         std::erase(answerArray, card);
     }
-    for (answerpuzzel_1998* c : answerArray2) c->pc().gotoAndStop(GameStatics::randomRange(1, 4));
+    for (MatchCard* c : answerArray2) c->pc().gotoAndStop(GameStatics::randomRange(1, 4));
 
     playEffects("appear1");
     isWaitingH = true;
@@ -171,7 +171,7 @@ void YPStep8::onTweenFinishB() {
 }
 
 void YPStep8::lastAnim() {
-    answerpuzzel_1998& q = qstn();
+    MatchCard& q = qstn();
     tween(q, rt::TweenProp::Y, rt::ease::Elastic::easeIn, kQuestionY, kQuestionTop, kMoveSeconds);
     if (dMc) tween(*dMc, rt::TweenProp::Y, rt::ease::Elastic::easeIn, kSnapY, kQuestionTop, kMoveSeconds);
     // The two cards left leave downwards, the higher slot farther.
@@ -191,11 +191,11 @@ void YPStep8::onTweenFinishC() {
     changeThePhaseInside();
     const std::string next = phaseArray.empty() ? "aaa" : phaseArray[drawIndex(phaseArray.size())];
     dMc = nullptr;
-    answerpuzzel_1998& q = qstn();
+    MatchCard& q = qstn();
     q.x = kQuestionX;
     q.y = -141.5;
     for (int slot = 1; slot <= 3; ++slot) {
-        answerpuzzel_1998& a = answer(slot);
+        MatchCard& a = answer(slot);
         a.x = kSlotX[slot - 1];
         a.y = 600;
         a.scaleX = a.scaleY = kAnswerScale;
@@ -252,7 +252,7 @@ void YPStep8::stepDown(rt::PointerEvent& e) {
     if (!canPick) return;
     for (int slot = 1; slot <= 3; ++slot) {
         if (name != "answer" + std::to_string(slot)) continue;
-        answerpuzzel_1998& card = answer(slot);
+        MatchCard& card = answer(slot);
         if (card.letter() == qstn().letter()) rightAnswer(card);
         else wrongAnswer(card);
         return;
@@ -268,11 +268,11 @@ void YPStep8::pimmiTapped() {
     showPimmi("pimmiMatch");
 }
 
-void YPStep8::rightAnswer(answerpuzzel_1998& card) {
+void YPStep8::rightAnswer(MatchCard& card) {
     canPick = false;
     waitingTimeH = 0;
     isWaitingH = true;
-    answerpuzzel_1998& q = qstn();
+    MatchCard& q = qstn();
     addChild(rt::Ref<rt::DisplayObject>(q.currentFrame() == 1 ? static_cast<rt::DisplayObject*>(&q) : &card));
     raisePannel();
     parkAll();
@@ -289,7 +289,7 @@ void YPStep8::rightAnswer(answerpuzzel_1998& card) {
     showPimmi("pimmiPhonic");
 }
 
-void YPStep8::wrongAnswer(answerpuzzel_1998& card) {
+void YPStep8::wrongAnswer(MatchCard& card) {
     playEffects(GameStatics::randomRange(1, 2) == 1 ? "wrong" : "wrong2");
     tween(card, rt::TweenProp::ScaleX, rt::ease::Elastic::easeOut, 0.5, 0.58, kPopSeconds);
     tween(card, rt::TweenProp::ScaleY, rt::ease::Elastic::easeOut, 0.5, 0.58, kPopSeconds);

@@ -13,6 +13,7 @@
 // three: the step's own letter, then two different letters before it.
 class YPStep8 : public CharacterStep {
 public:
+    static constexpr int kLevel = 8;
     static constexpr int kStartDelay = 30;
     static constexpr double kMoveSeconds = 1.5;
     static constexpr double kPopSeconds = 0.5;
@@ -27,16 +28,16 @@ public:
     bool _justOneTime = true;
     std::string runningPhase;
     std::vector<std::string> lettersArray;
-    std::vector<answerpuzzel_1998*> answerArray;
-    std::vector<answerpuzzel_1998*> answerArray2;
-    answerpuzzel_1998* dMc = nullptr;
+    std::vector<MatchCard*> answerArray;
+    std::vector<MatchCard*> answerArray2;
+    MatchCard* dMc = nullptr;
     rt::Ref<rt::Tween> myScaleTween;
     bool canShow = false;
     int canShowCntr = 0;
     bool justOnce = true;
 
-    answerpuzzel_1998& qstn() const;
-    answerpuzzel_1998& answer(int slot) const;  // 1 .. 3
+    MatchCard& qstn() const;
+    MatchCard& answer(int slot) const;  // 1 .. 3
 
     void AllRandom();
     void allRandomF(const std::string& letter);
@@ -61,8 +62,8 @@ private:
     void onTweenFinishA();
     void onTweenFinishB();
     void onTweenFinishC();
-    void rightAnswer(answerpuzzel_1998& card);
-    void wrongAnswer(answerpuzzel_1998& card);
+    void rightAnswer(MatchCard& card);
+    void wrongAnswer(MatchCard& card);
     void instructionEnded();
     void pimmiTapped();
     void setPimmiTappable(bool on);

@@ -19,7 +19,7 @@ using SC = SoundIds;
 
 namespace {
 
-const LevelRegistry::Entry kEntry{9, []() -> rt::Ref<YPStep> { return rt::make<YPStep9>(); }};
+const LevelRegistry::Entry<YPStep9> kEntry;
 
 // A big white easel board over the room's wall: where the drawings stand.
 rt::Ref<rt::DisplayObject> easel() {
@@ -44,7 +44,7 @@ rt::Ref<rt::DisplayObject> easel() {
 
 }  // namespace
 
-YPStep9::YPStep9() : CharacterStep(9) {
+YPStep9::YPStep9() : CharacterStep(kLevel) {
     name = "step9";
     stop();
     // The dots take taps once the drawing has faded in.

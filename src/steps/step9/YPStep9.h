@@ -12,6 +12,7 @@
 // coloured object, Pimmi names it, it animates, and the step celebrates.
 class YPStep9 : public CharacterStep {
 public:
+    static constexpr int kLevel = 9;
     static constexpr int kStartDelay = 20;
     static constexpr double kFadeInSeconds = 1.5;
 

@@ -4,10 +4,10 @@
 #include "sound/Sounds.h"
 
 namespace {
-const LevelRegistry::Entry kLevel3(3, [] { return rt::Ref<YPStep>(rt::make<YPStep3>()); });
+const LevelRegistry::Entry<YPStep3> kEntry;
 }  // namespace
 
-YPStep3::YPStep3() : TracingStep(3, tracing::Form::Capital) {}
+YPStep3::YPStep3() : TracingStep(kLevel, tracing::Form::Capital) {}
 
 void YPStep3::finishVoiceEnded() {
     isWaitingH = false;

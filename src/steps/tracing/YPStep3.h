@@ -4,6 +4,7 @@
 // Learning step 3: the child traces the capital; the finished letter is named, then praised.
 class YPStep3 : public TracingStep {
 public:
+    static constexpr int kLevel = 3;
     YPStep3();
 
 protected:

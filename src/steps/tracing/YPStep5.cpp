@@ -4,12 +4,12 @@
 #include "sound/Sounds.h"
 
 namespace {
-const LevelRegistry::Entry kLevel5(5, [] { return rt::Ref<YPStep>(rt::make<YPStep5>()); });
+const LevelRegistry::Entry<YPStep5> kEntry;
 constexpr int kI = 'i' - 'a', kJ = 'j' - 'a';
 constexpr const char* kDotHandler = "onWhiteClick";
 }  // namespace
 
-YPStep5::YPStep5() : TracingStep(5, tracing::Form::Small) {}
+YPStep5::YPStep5() : TracingStep(kLevel, tracing::Form::Small) {}
 
 void YPStep5::finishVoiceEnded() {
     isWaitingH = false;

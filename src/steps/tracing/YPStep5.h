@@ -5,6 +5,7 @@
 // finished letter's sound is said, then the celebration.
 class YPStep5 : public TracingStep {
 public:
+    static constexpr int kLevel = 5;
     YPStep5();
 
     bool oneTime = false;  // the dot of i has been tapped

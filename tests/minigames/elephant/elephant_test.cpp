@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/MiniGameFixture.h"
-#include "minigames/YPMiniStep_Elephant.h"
+#include "minigames/elephant/YPMiniStep_Elephant.h"
 #include "sound/SoundIds.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST_F(ElephantJigsaw, BreaksApartOnTheFifteenthFrameIntoTheTrayWithTheImagesHid
     step();
     EXPECT_TRUE(breaking->isPlaying());
     step(6);
-    EXPECT_EQ(game->elephantClip->currentFrame(), elephant::jigsaw_467::kJoinFrame) << "at the break's frame 7";
+    EXPECT_EQ(game->elephantClip->currentFrame(), elephant::ElephantJigsaw::kJoinFrame) << "at the break's frame 7";
     EXPECT_FALSE(game->elephantClip->isPlaying());
     for (const Piece& p : kPieces) {
         ASSERT_TRUE(tray(p) && image(p)) << p.tray;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "minigames/MiniGameFixture.h"
-#include "minigames/YPMiniStep_Helicopter.h"
+#include "minigames/helicopter/YPMiniStep_Helicopter.h"
 #include "sound/SoundIds.h"
 #include "sound/YPSoundController.h"
 #include "panel/PimmiGoodBye.h"

@@ -5,7 +5,7 @@
 
 #include "character/HostTable.h"
 #include "minigames/MiniGameFixture.h"
-#include "minigames/YPMiniStep_Rabbit.h"
+#include "minigames/rabbit/YPMiniStep_Rabbit.h"
 #include "minigames/rabbit/RabbitClips.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/system/App.h"
@@ -24,8 +24,8 @@ protected:
         return *game;
     }
 
-    Rabbitgame_519& hole(int n) const { return *game->rabbitArray[static_cast<std::size_t>(n - 1)]; }
-    mc_rabit_520* rabbitIn(int n) const { return hole(n).rabbit(); }
+    RabbitHole& hole(int n) const { return *game->rabbitArray[static_cast<std::size_t>(n - 1)]; }
+    PoppingRabbit* rabbitIn(int n) const { return hole(n).rabbit(); }
     // A point over the middle of a hole's rabbit.
     rt::Point over(int n) const { return hole(n).localToGlobal({0, -45}); }
     // The holes on frame 2, in order.
@@ -130,10 +130,10 @@ TEST_F(Rabbit, TutorialWaitsWithTheHandTakesMissesAndCountsNothingForItsHit) {
     EXPECT_EQ(game->currentBaby, "pimmiNormal");
     EXPECT_EQ(game->hitCnt, 0);
     EXPECT_EQ(game->hud().hitText().text(), "0");
-    waitForFrame(5, mc_rabit_520::kSparkleFrame);
+    waitForFrame(5, PoppingRabbit::kSparkleFrame);
     EXPECT_TRUE(rabbitIn(5)->getChildByName("sparkle")->visible);
     EXPECT_EQ(playsOf(SoundIds::SOUND_PERFECTSOUND, mark), 0);
-    waitForFrame(5, mc_rabit_520::kFrames - 1);
+    waitForFrame(5, PoppingRabbit::kFrames - 1);
     step();
     ASSERT_EQ(popped().size(), 1u) << "the first rabbit";
     EXPECT_LE(rabbitIn(popped().front())->currentFrame(), 2) << "a fresh rabbit";

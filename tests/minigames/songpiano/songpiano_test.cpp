@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "minigames/MiniGameFixture.h"
-#include "minigames/YPMiniStep_Piano2.h"
+#include "minigames/songpiano/YPMiniStep_Piano2.h"
 #include "sound/SoundIds.h"
 
 namespace {

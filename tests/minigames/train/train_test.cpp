@@ -4,7 +4,7 @@
 #include <string>
 
 #include "minigames/MiniGameFixture.h"
-#include "minigames/YPMiniStep_Train.h"
+#include "minigames/train/YPMiniStep_Train.h"
 #include "minigames/train/TrainClips.h"
 #include "runtime/events/PointerInput.h"
 #include "sound/SoundIds.h"

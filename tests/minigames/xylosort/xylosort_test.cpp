@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "minigames/MiniGameFixture.h"
-#include "minigames/YPMiniStep_Xylo.h"
+#include "minigames/xylosort/YPMiniStep_Xylo.h"
 #include "sound/SoundIds.h"
 
 namespace {

@@ -39,6 +39,7 @@ TEST_F(LetterBoardClips, EveryFrameHoldsTheSameTilesAndTheDeafTick) {
         rt::Ref<LetterBoard> board = makeLetterBoard(tiles);
         ASSERT_TRUE(board);
         EXPECT_EQ(board->name, "set" + std::to_string(tiles));
+        EXPECT_EQ(board->className(), "Set" + std::to_string(tiles));
         for (int frame = 1; frame <= 3; ++frame) {
             board->gotoAndStop(frame);
             for (int i = 1; i <= tiles; ++i) ASSERT_TRUE(board->tile(LetterBoard::tileName(i))) << frame;

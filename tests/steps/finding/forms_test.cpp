@@ -28,8 +28,8 @@ TEST_F(FindingForms, EachClassShowsAsksAndCountsItsOwnForm) {
         bool (*isBulb)(rt::DisplayObject*);
     };
     const Row rows[] = {
-        {4, 1, true, "pimmiPress2", [](rt::DisplayObject* o) { return dynamic_cast<mc_ideabulpcopy3_1994*>(o) != nullptr; }},
-        {7, 2, false, "pimmiPress", [](rt::DisplayObject* o) { return dynamic_cast<mc_ideabulpcopy_621*>(o) != nullptr; }},
+        {4, 1, true, "pimmiPress2", [](rt::DisplayObject* o) { return dynamic_cast<Step4Bulb*>(o) != nullptr; }},
+        {7, 2, false, "pimmiPress", [](rt::DisplayObject* o) { return dynamic_cast<Step7Bulb*>(o) != nullptr; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.level);
@@ -80,7 +80,7 @@ TEST_F(FindingForms, ABulbCountsOnlyOnItsOwnStepClass) {
     auto foreign = findingHintHolder("mc_ideabulpcopy_621");
     s.addChild(foreign);
     foreign->nextFrame();
-    auto loose = rt::make<mc_ideabulpcopy3_1994>();
+    auto loose = rt::make<Step4Bulb>();
     ctx->stage().addChild(loose);
     step(HintBulb::kFrames * 3);
     EXPECT_EQ(s.hintCntr, 0);

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Piano2.h"
+#include "minigames/songpiano/YPMiniStep_Piano2.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +21,7 @@ namespace {
 using songpiano::kKeys;
 using songpiano::kSongs;
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Piano2::kLevel, [] { return rt::make<YPMiniStep_Piano2>(); });
+const LevelRegistry::Entry<YPMiniStep_Piano2> kEntry;
 
 constexpr double kWhiteW = 72, kWhiteH = 200, kWhiteStep = 76, kKeysTop = 252;
 constexpr double kFirstWhiteX = 400 - 3.5 * kWhiteStep;
@@ -50,9 +50,10 @@ rt::Ref<rt::Container> playFace() {
 
 // The play button's appear clip: parked on frame 1 (nothing shows); from frame 2 the button
 // grows in with a ring of sparkles, and frame 16 makes its holder, btnPlay, available.
-class try1_507 : public rt::Clip {
+class PlayButtonAppear : public rt::Clip {
 public:
-    try1_507() : rt::Clip(YPMiniStep_Piano2::kAppearFrames) {
+    static constexpr std::string_view kClassName = "try1_507";
+    PlayButtonAppear() : rt::Clip(YPMiniStep_Piano2::kAppearFrames) {
         name = "mc";
         for (auto& s : sparkles_) s = addChild(art::sparkle(14, art::palette::yellow));
         face_ = addChild(playFace());
@@ -62,7 +63,7 @@ public:
             if (auto* holder = dynamic_cast<rt::Clip*>(parent())) holder->gotoAndStop(2);
         });
         stop();
-        try1_507::poseFrame(1);
+        PlayButtonAppear::poseFrame(1);
     }
 
 protected:
@@ -217,7 +218,7 @@ void YPMiniStep_Piano2::stepArt() {
     play->name = "btnPlay";
     play->mouseEnabled = false;
     play->mouseChildren = false;
-    play->place(1, 1, [] { return rt::Ref<rt::DisplayObject>(rt::make<try1_507>()); });
+    play->place(1, 1, [] { return rt::Ref<rt::DisplayObject>(rt::make<PlayButtonAppear>()); });
     play->place(2, 2, [] { return rt::Ref<rt::DisplayObject>(playFace()); });
     play->stop();
     play->x = kPlayX;

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Xylophone.h"
+#include "minigames/xylophone/YPMiniStep_Xylophone.h"
 
 #include "art/Backgrounds.h"
 #include "minigames/InstrumentArt.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Xylophone::kLevel, [] { return rt::make<YPMiniStep_Xylophone>(); });
+const LevelRegistry::Entry<YPMiniStep_Xylophone> kEntry;
 
 constexpr double kFirstX = 240, kStep = 71, kMidY = 262;
 constexpr double kLongest = 300, kShortest = 180, kWidth = 60;

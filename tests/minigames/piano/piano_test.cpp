@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "MiniGameFixture.h"
-#include "minigames/YPMiniStep_Piano.h"
+#include "minigames/MiniGameFixture.h"
+#include "minigames/piano/YPMiniStep_Piano.h"
 #include "runtime/audio/SoundMixer.h"
 #include "sound/CustomSound.h"
 #include "sound/YPSoundController.h"

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Piano.h"
+#include "minigames/piano/YPMiniStep_Piano.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Piano::kLevel, [] { return rt::make<YPMiniStep_Piano>(); });
+const LevelRegistry::Entry<YPMiniStep_Piano> kEntry;
 
 constexpr double kKeyWidth = 60, kKeyGap = 4, kKeyHeight = 190, kFirstKeyX = 240, kKeyY = 340;
 constexpr double kSliderX = 762, kSliderBottom = 400;
@@ -56,9 +56,10 @@ private:
 
 // The note animation: three notes rise and sway; on its frame 32 it sends its holder,
 // musicMc, back to frame 1.
-class music_61 : public rt::Clip {
+class RisingNotes : public rt::Clip {
 public:
-    music_61() : rt::Clip(YPMiniStep_Piano::kNoteFrames) {
+    static constexpr std::string_view kClassName = "music_61";
+    RisingNotes() : rt::Clip(YPMiniStep_Piano::kNoteFrames) {
         for (int i = 0; i < 3; ++i) {
             auto note = rt::make<rt::Shape>();
             art::drawIcon(note->graphics, art::Icon::MusicNote, 44, art::kRainbow[static_cast<std::size_t>(i * 2 + 1)]);
@@ -156,7 +157,7 @@ void YPMiniStep_Piano::stepArt() {
     }
     auto music = rt::make<rt::Clip>(2);
     music->name = "musicMc";
-    music->place(2, 2, [] { return rt::Ref<rt::DisplayObject>(rt::make<music_61>()); });
+    music->place(2, 2, [] { return rt::Ref<rt::DisplayObject>(rt::make<RisingNotes>()); });
     music->stop();
     music->x = 470;
     music->y = 110;

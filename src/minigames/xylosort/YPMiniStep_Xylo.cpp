@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Xylo.h"
+#include "minigames/xylosort/YPMiniStep_Xylo.h"
 
 #include <cassert>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Xylo::kLevel, [] { return rt::make<YPMiniStep_Xylo>(); });
+const LevelRegistry::Entry<YPMiniStep_Xylo> kEntry;
 
 bool isBar(std::string_view name) {
     for (const xylosort::BarPlace& b : xylosort::kBars)
@@ -38,7 +38,7 @@ void YPMiniStep_Xylo::stepArt() {
     auto background = art::background(art::Scene::Room);
     background->name = "clickArea";
     addChild(background);
-    xyloMC = rt::make<xylosort::mc_slatecopy2_565>();
+    xyloMC = rt::make<xylosort::SortingXylophone>();
     xyloMC->name = "xyloMC";
     xyloMC->x = kSortingX;
     xyloMC->y = kSortingY;

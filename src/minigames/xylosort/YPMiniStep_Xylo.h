@@ -28,7 +28,7 @@ public:
     void decideMcToPlay();
 
     // ---- Fields
-    rt::Ref<xylosort::mc_slatecopy2_565> xyloMC;
+    rt::Ref<xylosort::SortingXylophone> xyloMC;
     rt::Ref<xylosort::DragBar> Dobject;
     rt::Ref<rt::DisplayObject> targetObject;  // the bar of the drag
     int droppingCntr = 0;

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Helicopter.h"
+#include "minigames/helicopter/YPMiniStep_Helicopter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,7 @@ using character::PoseEdit;
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_HelicopterScreen::kLevel,
-                                  [] { return rt::make<YPMiniStep_HelicopterScreen>(); });
+const LevelRegistry::Entry<YPMiniStep_HelicopterScreen> kEntry;
 
 constexpr art::Rgb kBody = 0xFFC93C;
 constexpr double kPimmiScale = 0.5;

@@ -23,7 +23,7 @@ public:
     void onUp(rt::PointerEvent& e) override;
 
     // ---- Fields
-    rt::Ref<elephant::jigsaw_467> elephantClip;  // "elephant"
+    rt::Ref<elephant::ElephantJigsaw> elephantClip;  // "elephant"
     rt::Ref<rt::Clip> effects;                   // the sparkle
     rt::Ref<rt::DisplayObject> targetObject;     // the tray piece of the drag
     int jigsawCount = 0;

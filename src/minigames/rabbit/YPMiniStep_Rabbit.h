@@ -5,7 +5,7 @@
 #include "runtime/display/Geometry.h"
 #include "steps/framework/MiniGameStep.h"
 
-class Rabbitgame_519;
+class RabbitHole;
 class RabbitCounter;
 class RabbitHammer;
 namespace rabbitfield {
@@ -35,7 +35,7 @@ public:
     bool showSparkle = false;
     int hitCnt = 0;
     rt::Ref<RabbitHammer> dragObject;  // the hammer while it follows the pointer
-    std::array<Rabbitgame_519*, kHoles> rabbitArray{};
+    std::array<RabbitHole*, kHoles> rabbitArray{};
 
     RabbitHammer& hammer() const { return *hammer_; }
     RabbitCounter& hud() const { return *hud_; }
@@ -61,9 +61,9 @@ protected:
     void onDispose() override;
 
 private:
-    Rabbitgame_519* hole(const std::string& name) const;
+    RabbitHole* hole(const std::string& name) const;
     // Judges a strike on `hole` with the hammer where the last frame put it.
-    void checkRabbitHit(Rabbitgame_519& hole);
+    void checkRabbitHit(RabbitHole& hole);
     void rabbitHit();
     void followPointer();
 

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Drum.h"
+#include "minigames/drum/YPMiniStep_Drum.h"
 
 #include "art/Backgrounds.h"
 #include "minigames/InstrumentArt.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Drum::kLevel, [] { return rt::make<YPMiniStep_Drum>(); });
+const LevelRegistry::Entry<YPMiniStep_Drum> kEntry;
 
 struct PadPlace {
     const char* name;

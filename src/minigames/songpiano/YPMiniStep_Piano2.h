@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "minigames/SongPianoData.h"
+#include "minigames/songpiano/SongPianoData.h"
 #include "runtime/time/Tween.h"
 #include "steps/framework/MiniGameStep.h"
 

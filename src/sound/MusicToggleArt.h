@@ -3,8 +3,9 @@
 
 // The music toggle's art ("s1" on frame 1, "s2" on frame 2) without a handler: the screen that
 // holds it switches its frame and sets the music level itself.
-class MusicBT_667 : public ToggleArt {
+class MusicToggleArt : public ToggleArt {
 public:
-    MusicBT_667();
+    static constexpr std::string_view kClassName = "MusicBT_667";
+    MusicToggleArt();
     static const Look kLook;
 };

@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Elephant.h"
+#include "minigames/elephant/YPMiniStep_Elephant.h"
 
 #include "art/Backgrounds.h"
 #include "effects/StarGlow.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Elephant::kLevel, [] { return rt::make<YPMiniStep_Elephant>(); });
+const LevelRegistry::Entry<YPMiniStep_Elephant> kEntry;
 
 const elephant::Piece* pieceOf(std::string_view trayName) {
     for (const elephant::Piece& p : elephant::kPieces)
@@ -28,7 +28,7 @@ void YPMiniStep_Elephant::stepArt() {
     auto background = art::background(art::Scene::Meadow);
     background->name = "clickArea";
     addChild(background);
-    elephantClip = rt::make<elephant::jigsaw_467>();
+    elephantClip = rt::make<elephant::ElephantJigsaw>();
     elephantClip->name = "elephant";
     elephantClip->x = elephant::kCentre.x;
     elephantClip->y = elephant::kCentre.y;

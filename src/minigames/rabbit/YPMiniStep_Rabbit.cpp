@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Rabbit.h"
+#include "minigames/rabbit/YPMiniStep_Rabbit.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Rabbit::kLevel, [] { return rt::make<YPMiniStep_Rabbit>(); });
+const LevelRegistry::Entry<YPMiniStep_Rabbit> kEntry;
 
 void setPointerVisible(bool on) {
     if (rt::Context* c = rt::Context::currentOrNull()) c->app().setPointerVisible(on);
@@ -51,7 +51,7 @@ void YPMiniStep_Rabbit::stepArt() {
     // Back row first, so that nearer holes and their rabbits stand in front.
     for (int i = 0; i < kHoles; ++i) {
         const rabbitfield::HolePlace& place = rabbitfield::kHoles[static_cast<std::size_t>(i)];
-        auto hole = rt::make<Rabbitgame_519>();
+        auto hole = rt::make<RabbitHole>();
         hole->name = "Rabbit" + std::to_string(i + 1);
         hole->x = place.x;
         hole->y = place.y;
@@ -95,7 +95,7 @@ void YPMiniStep_Rabbit::stepFrame() {
 }
 
 void YPMiniStep_Rabbit::showTutorial() {
-    if (Rabbitgame_519* h = rabbitArray[kTutorialHole - 1]) h->nextFrame();
+    if (RabbitHole* h = rabbitArray[kTutorialHole - 1]) h->nextFrame();
 }
 
 void YPMiniStep_Rabbit::followPointer() {
@@ -133,14 +133,14 @@ void YPMiniStep_Rabbit::removeHammer() {
 // ---------------------------------------------------------------------------------------------
 // Strikes
 
-Rabbitgame_519* YPMiniStep_Rabbit::hole(const std::string& holeName) const {
-    for (Rabbitgame_519* h : rabbitArray)
+RabbitHole* YPMiniStep_Rabbit::hole(const std::string& holeName) const {
+    for (RabbitHole* h : rabbitArray)
         if (h && h->name == holeName) return h;
     return nullptr;
 }
 
 void YPMiniStep_Rabbit::stepDown(rt::PointerEvent& e) {
-    Rabbitgame_519* struck = hole(e.targetName());
+    RabbitHole* struck = hole(e.targetName());
     if (!struck || !dragObject) return;
     if (currentBaby != "pimmiNormal" && !isTutorialRunning) return;
     hammer_->gotoAndStop(2);
@@ -148,13 +148,13 @@ void YPMiniStep_Rabbit::stepDown(rt::PointerEvent& e) {
     checkRabbitHit(*struck);
 }
 
-void YPMiniStep_Rabbit::checkRabbitHit(Rabbitgame_519& struck) {
+void YPMiniStep_Rabbit::checkRabbitHit(RabbitHole& struck) {
     if (struck.currentFrame() == 1) {
         busy = false;
         negativeExp();
         return;
     }
-    mc_rabit_520* rabbit = struck.rabbit();
+    PoppingRabbit* rabbit = struck.rabbit();
     // The hammer stands where the last frame put it: the press itself does not move it.
     if (!rabbit || !rabbit->hittable() || !hammer_->hitTestObject(*rabbit)) return;
     showSparkle = true;
@@ -206,8 +206,8 @@ void YPMiniStep_Rabbit::pimmiClipEnded(character::Family family, const std::stri
 void YPMiniStep_Rabbit::rabbitPop() {
     showSparkle = false;
     if (!busy) return;
-    for (Rabbitgame_519* h : rabbitArray)
+    for (RabbitHole* h : rabbitArray)
         if (h) h->gotoAndStop(1);
     const int n = randomRange(1, kHoles);
-    if (Rabbitgame_519* h = rabbitArray[static_cast<std::size_t>(n - 1)]) h->gotoAndStop(2);
+    if (RabbitHole* h = rabbitArray[static_cast<std::size_t>(n - 1)]) h->gotoAndStop(2);
 }

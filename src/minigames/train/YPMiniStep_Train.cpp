@@ -1,4 +1,4 @@
-#include "minigames/YPMiniStep_Train.h"
+#include "minigames/train/YPMiniStep_Train.h"
 
 #include "art/Backgrounds.h"
 #include "art/Paint.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-const LevelRegistry::Entry kEntry(YPMiniStep_Train::kLevel, [] { return rt::make<YPMiniStep_Train>(); });
+const LevelRegistry::Entry<YPMiniStep_Train> kEntry;
 
 using train::Piece;
 
@@ -79,7 +79,7 @@ void YPMiniStep_Train::stepArt() {
     for (const Place& p : kPlaces) {
         rt::Ref<rt::Clip> place;
         if (p.piece == Piece::BackWheel || p.piece == Piece::BackWheel1) {
-            place = rt::make<train::compartbackwheel_547>(p.piece);
+            place = rt::make<train::WheelOutline>(p.piece);
         } else {
             place = rt::make<rt::Clip>(1);
             if (p.piece == Piece::CenterRod)
