@@ -18,7 +18,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/core/Files.h"
 #include "runtime/system/App.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundAssetTable.h"
 #include "sound/YPSoundController.h"
 #if __has_include("runtime/audio/SoundDecoder.h")

@@ -3,7 +3,7 @@
 #include "character/HostLookup.h"
 #include "character/QuestionVoices.h"
 #include "character/TalkClips.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 
 PimmiPress4::PimmiPress4() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 50)) {

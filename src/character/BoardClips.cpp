@@ -8,7 +8,7 @@
 #include "art/Shapes.h"
 #include "character/CharacterArt.h"
 #include "character/HostLookup.h"
-#include "character/LearningStepHost.h"
+#include "character/StepClipHost.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "sound/SoundIds.h"
@@ -127,7 +127,7 @@ BoardClip::BoardClip(int frames, int firstFrame, int laughFrame, int hostDepth, 
     addFrameScript(laughFrame, [this] { laugh(); });
 }
 
-LearningStepHost* BoardClip::host() const { return character::learningStepAt(*this, hostDepth_); }
+StepClipHost* BoardClip::host() const { return character::learningStepAt(*this, hostDepth_); }
 
 void BoardClip::voiceOn(int frame, std::function<int()> voice) {
     addFrameScript(frame, [this, voice = std::move(voice)] {
@@ -141,7 +141,7 @@ rt::Clip* BoardClip::movedOnAtLaugh() const { return dynamic_cast<rt::Clip*>(par
 void BoardClip::laugh() {
     stop();
     character::launcherShowPopup(*this, launcherDepth_);
-    LearningStepHost* h = host();
+    StepClipHost* h = host();
     if (!h) return;
     h->isHappy = true;
     character::playSound(SoundIds::SOUND_LAUGH);

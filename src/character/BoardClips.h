@@ -5,7 +5,7 @@
 
 #include "runtime/display/Clip.h"
 
-class LearningStepHost;
+class StepClipHost;
 
 namespace character {
 
@@ -49,7 +49,7 @@ protected:
     BoardClip(int frames, int firstFrame, int laughFrame, int hostDepth, int launcherDepth);
     // The sign that pops up (a child of this clip).
     void setSign(rt::DisplayObject* sign) { sign_ = sign; poseFrame(currentFrame()); }
-    LearningStepHost* host() const;
+    StepClipHost* host() const;
     // A script on `frame` that plays `voice()` when the host test passes.
     void voiceOn(int frame, std::function<int()> voice);
     // What moves on one frame at the laugh (the container, or the flying clip).

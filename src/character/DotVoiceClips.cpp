@@ -2,7 +2,7 @@
 
 #include "character/HostLookup.h"
 #include "character/TalkClips.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 
 using SC = SoundIds;

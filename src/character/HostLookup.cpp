@@ -1,10 +1,10 @@
 #include "character/HostLookup.h"
 
-#include "character/LearningStepHost.h"
+#include "character/StepClipHost.h"
 #include "character/PimmiHost.h"
 #include "runtime/display/Clip.h"
-#include "shell/GameHost.h"
-#include "shell/RootStatics.h"
+#include "root/GameHost.h"
+#include "root/RootStatics.h"
 #include "sound/Sounds.h"
 
 namespace character {
@@ -14,9 +14,9 @@ PimmiHost* hostAt(const rt::DisplayObject& from, int depth) {
     return a ? dynamic_cast<PimmiHost*>(a) : nullptr;
 }
 
-LearningStepHost* learningStepAt(const rt::DisplayObject& from, int depth) {
+StepClipHost* learningStepAt(const rt::DisplayObject& from, int depth) {
     rt::DisplayObject* a = from.ancestor(depth);
-    return a ? dynamic_cast<LearningStepHost*>(a) : nullptr;
+    return a ? dynamic_cast<StepClipHost*>(a) : nullptr;
 }
 
 bool launcherShowPopup(const rt::DisplayObject& from, int depth) {

@@ -1,7 +1,7 @@
 #include "character/MatchVoiceClips.h"
 
 #include "character/HostLookup.h"
-#include "character/LearningStepHost.h"
+#include "character/StepClipHost.h"
 #include "character/TalkClips.h"
 #include "sound/SoundIds.h"
 

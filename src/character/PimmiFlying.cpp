@@ -6,7 +6,7 @@
 #include "character/BoardClips.h"
 #include "character/CharacterArt.h"
 #include "character/HostLookup.h"
-#include "character/LearningStepHost.h"
+#include "character/StepClipHost.h"
 #include "character/PimmiActor.h"
 #include "sound/SoundIds.h"
 

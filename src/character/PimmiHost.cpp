@@ -5,7 +5,7 @@
 #include "character/CharacterClips.h"
 #include "character/HostLookup.h"
 #include "runtime/core/Log.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 
 using character::EndTest;

@@ -5,7 +5,7 @@
 #include "character/BoardClips.h"
 #include "character/CharacterArt.h"
 #include "character/HostLookup.h"
-#include "character/LearningStepHost.h"
+#include "character/StepClipHost.h"
 #include "character/PimmiActor.h"
 
 namespace {
@@ -84,7 +84,7 @@ PimmiParachute::PimmiParachute() : rt::Clip(kFrames) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(kLandFrame, [this] {
         stop();
-        LearningStepHost* h = character::learningStepAt(*this, 1);
+        StepClipHost* h = character::learningStepAt(*this, 1);
         if (!h) return;
         baby_->nextFrame();
         if (auto* board = dynamic_cast<rt::Clip*>(findPath("baby.baby2.board"))) board->gotoAndStop(h->boardRndm);

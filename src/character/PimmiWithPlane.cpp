@@ -5,7 +5,7 @@
 #include "character/BoardClips.h"
 #include "character/CharacterArt.h"
 #include "character/HostLookup.h"
-#include "character/LearningStepHost.h"
+#include "character/StepClipHost.h"
 #include "character/PimmiActor.h"
 #include "sound/SoundIds.h"
 
@@ -84,7 +84,7 @@ PimmiWithPlane::PimmiWithPlane() : rt::Clip(kFrames) {
     });
     addFrameScript(kStopFrame, [this, host] {
         stop();
-        LearningStepHost* h = host();
+        StepClipHost* h = host();
         if (!h) return;
         h->boardRndm = h->randomRange(1, 3);
         if (auto* board = dynamic_cast<rt::Clip*>(findPath("baby.baby2.board"))) board->gotoAndStop(h->boardRndm);

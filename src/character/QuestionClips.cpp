@@ -3,7 +3,7 @@
 #include "character/HostLookup.h"
 #include "character/QuestionVoices.h"
 #include "character/TalkClips.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 
 PimmiTalk15::PimmiTalk15() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 28)) {

@@ -6,7 +6,7 @@
 #include "character/CharacterArt.h"
 #include "character/HostLookup.h"
 #include "character/Voices.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 
 namespace character {

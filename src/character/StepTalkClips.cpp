@@ -3,7 +3,7 @@
 #include "character/HostLookup.h"
 #include "character/TalkClips.h"
 #include "character/Voices.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "character/TalkClips.h"
 
 #include "character/HostLookup.h"
-#include "character/LearningStepHost.h"
+#include "character/StepClipHost.h"
 #include "character/Voices.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 
 namespace character {
 

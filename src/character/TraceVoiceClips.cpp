@@ -4,7 +4,7 @@
 
 #include "character/HostLookup.h"
 #include "character/TalkClips.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 
 namespace {

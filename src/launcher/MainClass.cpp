@@ -13,7 +13,7 @@
 #include "runtime/display/Text.h"
 #include "runtime/system/App.h"
 #include "runtime/system/Services.h"
-#include "shell/HostedModule.h"
+#include "root/HostedModule.h"
 
 namespace launcher {
 

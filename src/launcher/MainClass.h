@@ -5,7 +5,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
-#include "shell/GameHost.h"
+#include "root/GameHost.h"
 
 class HostedModule;
 

@@ -6,7 +6,7 @@
 #include "art/Shapes.h"
 #include "menus/StarClip.h"
 #include "runtime/display/Shape.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 
 namespace {
 
@@ -99,8 +99,8 @@ void LetterTile::addStars() {
 }
 
 void LetterTile::showEarnedStars() {
-    if (Yoppa::S.TEMP_PHASE_OF_GAME == code()) return;
-    const int count = Yoppa::S.STAR[static_cast<std::size_t>(letter_)];
+    if (GameStatics::S.TEMP_PHASE_OF_GAME == code()) return;
+    const int count = GameStatics::S.STAR[static_cast<std::size_t>(letter_)];
     for (int k = 1; k <= count && k <= 10; ++k) {
         if (StarClip* star = starArray[static_cast<std::size_t>(k - 1)]) star->gotoAndStop("end");
     }

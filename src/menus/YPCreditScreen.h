@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 // The credits: who made the game, with three link areas that take no action, and a back
 // button. Only the settings screen opens it.

@@ -6,12 +6,13 @@
 #include "art/Palette.h"
 #include "art/Shapes.h"
 #include "menus/ScrollMC.h"
-#include "menus/touchlist/controls/TouchList.h"
-#include "menus/touchlist/events/ListItemEvent.h"
+#include "ui/touchlist/controls/TouchList.h"
+#include "ui/touchlist/events/ListItemEvent.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "runtime/events/PointerEvent.h"
-#include "shell/Yoppa.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
@@ -81,7 +82,7 @@ void YPInstructions::buildArt() {
 }
 
 void YPInstructions::init() {
-    if (!Yoppa::S.musicOff) Yoppa::S.Sn = 50;
+    if (!GameStatics::S.musicOff) GameStatics::S.Sn = 50;
     listen();
     if (!frameSub_.active()) frameSub_ = everyFrame(sounds::fadeMusicStep);
     if (touchList) return;
@@ -99,9 +100,9 @@ void YPInstructions::removeListeners() {
 }
 
 void YPInstructions::onBack() {
-    Yoppa* root = Yoppa::of(this);
+    GameRoot* root = GameRoot::of(this);
     removeListeners();
-    Yoppa::S.canClk = true;
+    GameStatics::S.canClk = true;
     if (root) root->removeInstructionScreen();
     sounds::play(SC::SOUND_SELECTION);
 }

@@ -5,7 +5,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/events/EventDispatcher.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 class TouchList;
 

@@ -1,6 +1,6 @@
 #include "menus/YPPauseScreen.h"
 
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/Sounds.h"
 #include "sound/ToggleArt.h"
 #include "sound/YPSoundSymbol.h"
@@ -24,11 +24,11 @@ YPPauseScreen::YPPauseScreen() : Screen("pause") {
         on(off ? "s1" : "s2", [this, off] {
             if (auto* toggle = childAs<rt::Clip>("soundBn"))
                 toggle->gotoAndStop(off ? ToggleArt::kOffFrame : ToggleArt::kOnFrame);
-            Yoppa::S.musicOff = off;
+            GameStatics::S.musicOff = off;
             sounds::setMusicVolume(off ? 0 : 50);
         });
         on(off ? "s3" : "s4", [off] {
-            Yoppa::S.soundOff = off;
+            GameStatics::S.soundOff = off;
             sounds::setEffectsVolume(off ? 0 : 100);
         });
     }

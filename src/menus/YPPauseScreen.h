@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 // The pause screen: music and effects switches, home and play buttons that do nothing, and a
 // close button. It sets the sound levels and the root's music and effects flags itself.

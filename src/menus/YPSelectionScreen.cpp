@@ -13,8 +13,9 @@
 #include "runtime/display/Text.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/time/Tween.h"
-#include "shell/ScreenTrace.h"
-#include "shell/Yoppa.h"
+#include "root/ScreenTrace.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
@@ -31,11 +32,11 @@ int letterVoice(int letter) { return letter < 4 ? SC::SOUND_A + letter : SC::SOU
 constexpr double kArrowsY = 261, kPrevStartX = -60, kNextStartX = 860;
 
 // The root that holds `screen` as its selection, searched from `o` down.
-Yoppa* holderOf(const rt::DisplayObject* screen, rt::DisplayObject* o) {
-    if (auto* y = dynamic_cast<Yoppa*>(o); y && y->selection.get() == screen) return y;
+GameRoot* holderOf(const rt::DisplayObject* screen, rt::DisplayObject* o) {
+    if (auto* y = dynamic_cast<GameRoot*>(o); y && y->heldSelection() == screen) return y;
     if (auto* c = dynamic_cast<rt::Container*>(o))
         for (const auto& child : c->children())
-            if (Yoppa* y = holderOf(screen, child.get())) return y;
+            if (GameRoot* y = holderOf(screen, child.get())) return y;
     return nullptr;
 }
 
@@ -55,7 +56,7 @@ YPSelectionScreen::YPSelectionScreen() : Screen("selection"), PannelHost(*this, 
     for (int l = 0; l < 26; ++l) {
         on(LetterTile::buttonName(l), [this, l] {
             afterClick(letterCode(l), std::string(1, static_cast<char>('a' + l)),
-                       Yoppa::S.CURRENT_LEVEL[static_cast<std::size_t>(l)]);
+                       GameStatics::S.CURRENT_LEVEL[static_cast<std::size_t>(l)]);
         });
     }
     on("btnNext", [this] { swipeNext(); });
@@ -86,8 +87,8 @@ void YPSelectionScreen::buildArt() {
     addCorner();
 }
 
-Yoppa* YPSelectionScreen::root() const {
-    if (Yoppa* r = Yoppa::of(this)) return r;
+GameRoot* YPSelectionScreen::root() const {
+    if (GameRoot* r = GameRoot::of(this)) return r;
     // Behind the iris the root holds the screen before it is attached.
     auto* ctx = rt::Context::currentOrNull();
     return ctx ? holderOf(this, &ctx->stage()) : nullptr;
@@ -98,13 +99,13 @@ SelectionPage* YPSelectionScreen::pageOf(const std::string& code) const {
     return i < 0 ? nullptr : pages[static_cast<std::size_t>(i)].get();
 }
 
-int YPSelectionScreen::currentPage() const { return SelectionPage::indexOf(Yoppa::S.CURRENT_SELECTION); }
+int YPSelectionScreen::currentPage() const { return SelectionPage::indexOf(GameStatics::S.CURRENT_SELECTION); }
 
 // ---------------------------------------------------------------------------------------------
 // Opening
 
 void YPSelectionScreen::init() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     showProperAnim();
 
     rt::WeakRef<YPSelectionScreen> self(this);
@@ -137,7 +138,7 @@ void YPSelectionScreen::init() {
     }
     mainMC = pageOf(S.CURRENT_SELECTION);
     detectMC();
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
 }
 
 void YPSelectionScreen::listenToSwipes() {
@@ -156,7 +157,7 @@ void YPSelectionScreen::remove() {
 }
 
 void YPSelectionScreen::onEnter() {
-    if (!Yoppa::S.First_Time) {
+    if (!GameStatics::S.First_Time) {
         if (canCntr && ++cntr >= kAgeQuestionFrame) {
             canCntr = false;
             cntr = 0;
@@ -194,7 +195,7 @@ void YPSelectionScreen::playFirstAni(SelectionPage* page) {
 }
 
 void YPSelectionScreen::onTweenFinishA() {
-    const RootStatics& S = Yoppa::S;
+    const RootStatics& S = GameStatics::S;
     canSwipe = true;
     canClick = true;
     if (S.GET_STAR_IN_LEVEL >= 1 && S.GET_STAR_IN_LEVEL < 10 && S.SHOW_STAR_ANIM && !S.TEMP_PHASE_OF_GAME.empty())
@@ -213,7 +214,7 @@ void YPSelectionScreen::showAgeGroup() {
     agePopup->x = 400;
     agePopup->y = 240;
     addChild(agePopup);
-    if (Yoppa* r = root()) r->setGameState(GameStateValue::agePopup);
+    if (GameRoot* r = root()) r->setGameState(GameStateValue::agePopup);
     // The panel stays reachable above the dim layer.
     raisePannel();
 
@@ -243,13 +244,13 @@ void YPSelectionScreen::answerAge(const std::string& button) {
     agePopup = nullptr;
     screenAlpha = nullptr;
     for (const AgePopup::Answer& a : AgePopup::kAnswers)
-        if (a.button == button) Yoppa::S.AGE_SELECTION = std::string(a.age);
-    if (Yoppa* r = root()) r->setGameState(GameStateValue::selection);
-    Yoppa::stepOffByAge();
+        if (a.button == button) GameStatics::S.AGE_SELECTION = std::string(a.age);
+    if (GameRoot* r = root()) r->setGameState(GameStateValue::selection);
+    GameStatics::stepOffByAge();
     playFirstAni(mainMC);
     // First_Time: an age group has been chosen.
-    Yoppa::S.First_Time = true;
-    Yoppa::updateSharedObject();
+    GameStatics::S.First_Time = true;
+    GameStatics::updateSharedObject();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -258,7 +259,7 @@ void YPSelectionScreen::answerAge(const std::string& button) {
 void YPSelectionScreen::onSwipe(int offsetX) {
     if (!canSwipe) return;
     // The gift showcase open over this screen takes the swipe (its strip's fast drags too).
-    if (Yoppa* r = root(); r && r->gameState() == GameStateValue::achievements) return;
+    if (GameRoot* r = root(); r && r->gameState() == GameStateValue::achievements) return;
     if (offsetX == -1) swipeNext();
     else if (offsetX == 1) swipeBack();
 }
@@ -271,8 +272,8 @@ void YPSelectionScreen::handle(On when, const std::string& name) {
         return;
     }
     if (!canClick) return;
-    Yoppa::S.PIMMI_ON_SCREEN = true;
-    Yoppa::updateSharedObject();
+    GameStatics::S.PIMMI_ON_SCREEN = true;
+    GameStatics::updateSharedObject();
     Screen::handle(when, name);
 }
 
@@ -299,7 +300,7 @@ void YPSelectionScreen::slide(int direction) {
     incoming->x = entryX;
     incoming->y = kPageAt.y;
     addChild(rt::Ref<rt::DisplayObject>(incoming));
-    Yoppa::S.CURRENT_SELECTION = std::string(incoming->code());
+    GameStatics::S.CURRENT_SELECTION = std::string(incoming->code());
     tween(incoming, TweenProp::X, rt::ease::Regular::easeOut, entryX, kPageAt.x, 0.5);
     auto fadeIn = tween(incoming, TweenProp::Alpha, rt::ease::Regular::easeOut, 0, 1, 0.5);
     for (const char* arrow : {"btnNext", "btnPrev"})
@@ -329,25 +330,25 @@ void YPSelectionScreen::onSlideEnd(int direction) {
 // Star replay
 
 void YPSelectionScreen::showProperAnim() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     const int letter = letterIndex(S.PHASE_OF_GAME);
     if (letter >= 0 && (S.GET_STAR_IN_LEVEL <= 0 || S.STAR[static_cast<std::size_t>(letter)] >= 10))
         S.TEMP_PHASE_OF_GAME = "";
 }
 
 void YPSelectionScreen::detectMC() {
-    const int letter = letterIndex(Yoppa::S.PHASE_OF_GAME);
+    const int letter = letterIndex(GameStatics::S.PHASE_OF_GAME);
     if (!mainMC || letter < 0) return;
     if (LetterTile* tile = mainMC->tile(letter)) {
         starMC = tile;
-        _starInt = Yoppa::S.STAR[static_cast<std::size_t>(letter)];
+        _starInt = GameStatics::S.STAR[static_cast<std::size_t>(letter)];
     }
 }
 
 void YPSelectionScreen::showStarAnim() {
     playSound(SC::SOUND_STAR);
     detectMC();
-    if (letterIndex(Yoppa::S.PHASE_OF_GAME) < 0 || !starMC || !contains(starMC)) return;
+    if (letterIndex(GameStatics::S.PHASE_OF_GAME) < 0 || !starMC || !contains(starMC)) return;
     if (StarClip* first = starMC->starArray[0]) first->play();
 }
 
@@ -366,7 +367,7 @@ void YPSelectionScreen::starAll(LetterTile* tile, int count) {
 // Letter pick
 
 void YPSelectionScreen::afterClick(const std::string& code, const std::string& effect, int resumeStep) {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     S.PHASE_OF_GAME = code;
     playEffects(effect);
     S.currentLevel = resumeStep;
@@ -375,21 +376,21 @@ void YPSelectionScreen::afterClick(const std::string& code, const std::string& e
 }
 
 void YPSelectionScreen::addLevels() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     S.GET_STAR_IN_LEVEL = 0;
     S.ACTUAL_PHASE_OF_GAME = S.PHASE_OF_GAME;
     remove();
     sounds::stop(SC::SOUND_STAR);
     S.TEMP_PHASE_OF_GAME = S.PHASE_OF_GAME;
     addLevelF();
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
     GameData::updateLevelInfoSharedObject();
     // The root's transition takes this screen off; nothing of it runs after this call.
-    if (Yoppa* r = root()) r->startGame();
+    if (GameRoot* r = root()) r->startGame();
 }
 
 void YPSelectionScreen::addLevelF() {
-    const int letter = letterIndex(Yoppa::S.PHASE_OF_GAME);
+    const int letter = letterIndex(GameStatics::S.PHASE_OF_GAME);
     if (letter < 0) return;
     const ProgressFlags::LetterFlags& f = GameData::playedFlags[letter];
     addLevel2F(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]);
@@ -397,18 +398,18 @@ void YPSelectionScreen::addLevelF() {
 
 void YPSelectionScreen::addLevel2F(const Flag& f1, const Flag& f2, const Flag& f3, const Flag& f4, const Flag& f5,
                                    const Flag& f6, const Flag& f7, const Flag& f8, const Flag& f9, const Flag& f10) {
-    Yoppa::S.currentLevel = chooseStartStep({f1, f2, f3, f4, f5, f6, f7, f8, f9, f10}, Yoppa::S.currentLevel);
+    GameStatics::S.currentLevel = chooseStartStep({f1, f2, f3, f4, f5, f6, f7, f8, f9, f10}, GameStatics::S.currentLevel);
 }
 
 int YPSelectionScreen::chooseStartStep(const ProgressFlags::LetterFlags& played, int resumeStep) {
     for (int s = 0; s < 10; ++s)
-        if (!Yoppa::S.STEP_OFF[static_cast<std::size_t>(s)] && played[static_cast<std::size_t>(s)] == "false") return s + 1;
+        if (!GameStatics::S.STEP_OFF[static_cast<std::size_t>(s)] && played[static_cast<std::size_t>(s)] == "false") return s + 1;
     return resumeStep;
 }
 
 int YPSelectionScreen::startStep(int letter) {
-    if (letter < 0 || letter >= 26) return Yoppa::S.currentLevel;
-    return chooseStartStep(GameData::playedFlags[letter], Yoppa::S.CURRENT_LEVEL[static_cast<std::size_t>(letter)]);
+    if (letter < 0 || letter >= 26) return GameStatics::S.currentLevel;
+    return chooseStartStep(GameData::playedFlags[letter], GameStatics::S.CURRENT_LEVEL[static_cast<std::size_t>(letter)]);
 }
 
 void YPSelectionScreen::playEffects(const std::string& effect) {

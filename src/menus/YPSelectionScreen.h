@@ -6,14 +6,14 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
-#include "shell/Screen.h"
-#include "steps/framework/PannelHost.h"
+#include "ui/Screen.h"
+#include "panel/PannelHost.h"
 
 class AgePopup;
 class LetterTile;
 class ScreenAlpha;
 class SelectionPage;
-class Yoppa;
+class GameRoot;
 
 // The letter selection: seven pages of letter tiles, turned by swipes or the two arrows,
 // the first-run age question over a dim layer, the star replay of the letter just played,
@@ -103,7 +103,7 @@ private:
     int currentPage() const;
     // The one root lookup; behind the iris the root holds this screen before it is on show,
     // so the stage is searched for the root whose field it is.
-    Yoppa* root() const;
+    GameRoot* root() const;
 
     rt::Subscription frameSub_, swipeSub_;
 };

@@ -4,7 +4,7 @@
 #include "menus/YPCreditScreen.h"
 #include "runtime/core/Context.h"
 #include "runtime/system/Services.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 #include "sound/YPSoundSymbol.h"
@@ -56,5 +56,5 @@ void YPSettingScreen::removeListeners() { unlisten(); }
 
 void YPSettingScreen::close() {
     dispose();
-    Yoppa::S.canClk = true;
+    GameStatics::S.canClk = true;
 }

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 // The settings: back, the credits, the maker's page on a social network, and the music and
 // effects toggles, which switch themselves.

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 // The tutorial: Pimmi and a start button. The start button ends the screen's input; the
 // screen itself stays until the root takes it away with the next screen it shows.

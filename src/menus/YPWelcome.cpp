@@ -12,7 +12,8 @@
 #include "runtime/display/Shape.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/system/App.h"
-#include "shell/Yoppa.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 #include "sound/YPSoundSymbol.h"
@@ -70,22 +71,22 @@ rt::Ref<rt::Container> titleArt() {
 YPWelcome::YPWelcome() : Screen("welcome") {
     buildArt();
     on("BtnPlay", [this] {
-        if (Yoppa* r = Yoppa::of(this)) {
+        if (GameRoot* r = GameRoot::of(this)) {
             r->createSelection();
             playSound(SC::SOUND_SELECTION);
             playSound(SC::SOUND_STEP1VERYFIRSTSOUND);
         }
     });
     on("BtnInstruction", [this] {
-        if (Yoppa* r = Yoppa::of(this)) {
-            Yoppa::S.canClk = false;
+        if (GameRoot* r = GameRoot::of(this)) {
+            GameStatics::S.canClk = false;
             r->createInstruction();
             playSound(SC::SOUND_SELECTION);
         }
     });
     on("BtnParents", [this] {
-        if (Yoppa* r = Yoppa::of(this)) {
-            Yoppa::S.canClk = false;
+        if (GameRoot* r = GameRoot::of(this)) {
+            GameStatics::S.canClk = false;
             r->createParentPopup();
             playSound(SC::SOUND_SELECTION);
         }
@@ -187,6 +188,6 @@ void YPWelcome::onPopEnd() {
 }
 
 void YPWelcome::handle(On when, const std::string& name) {
-    if (!Yoppa::S.canClk || isTransPlaying) return;
+    if (!GameStatics::S.canClk || isTransPlaying) return;
     Screen::handle(when, name);
 }

@@ -3,7 +3,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 // The title screen and the hub the child comes back to: Play (the letter selection),
 // the instructions, the parents' gate and the music toggle. Each time it is shown it

@@ -1,7 +1,7 @@
 #include "minigames/YPMiniStep_Elephant.h"
 
 #include "art/Backgrounds.h"
-#include "minigames/train/TrainClips.h"
+#include "effects/StarGlow.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
@@ -36,7 +36,7 @@ void YPMiniStep_Elephant::stepArt() {
     addChild(elephantClip);
     elephantClip->gotoAndStop("breakAnim");
     for (const elephant::Piece& p : elephant::kPieces) addChild(elephant::proxy(p));
-    effects = rt::make<train::mc_effect_glow_Starmaincopy_478>();
+    effects = rt::make<mc_effect_glow_Starmaincopy_478>();
     effects->name = "effects";
     addChild(effects);
 }

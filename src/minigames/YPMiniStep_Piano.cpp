@@ -10,7 +10,7 @@
 #include "art/Shapes.h"
 #include "minigames/InstrumentArt.h"
 #include "runtime/display/Shape.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/CustomSound.h"
 #include "sound/YPSoundController.h"
 #include "steps/framework/LevelTable.h"
@@ -173,8 +173,8 @@ void YPMiniStep_Piano::playEffects(std::string_view name) {
     if (id < 0) id = soundOf(kAnimals, name);
     if (id < 0) return;
     stepSound::play(id);
-    if (YPSoundController* sc = Yoppa::S.soundController)
-        if (CustomSound* s = sc->sounds[id]) s->setVolume(Yoppa::S.pianoVol);
+    if (YPSoundController* sc = GameStatics::S.soundController)
+        if (CustomSound* s = sc->sounds[id]) s->setVolume(GameStatics::S.pianoVol);
 }
 
 void YPMiniStep_Piano::showNotes() {
@@ -218,5 +218,5 @@ void YPMiniStep_Piano::onMove(rt::PointerEvent& e) {
             prevY = y;
         }
     }
-    Yoppa::S.pianoVol = 100 - 10 * slider->currentFrame();
+    GameStatics::S.pianoVol = 100 - 10 * slider->currentFrame();
 }

@@ -8,7 +8,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/system/App.h"
-#include "shell/GameRoot.h"
+#include "root/GameRoot.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/StepSounds.h"

@@ -6,7 +6,7 @@
 #include "minigames/train/TrainClips.h"
 #include "runtime/display/Shape.h"
 #include "runtime/time/Easing.h"
-#include "shell/GameRoot.h"
+#include "root/GameRoot.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/StepSounds.h"
@@ -106,7 +106,7 @@ void YPMiniStep_Train::stepArt() {
         part->scaleX = part->scaleY = 0;
         addChild(part);
     }
-    effects_ = rt::make<train::mc_effect_glow_Starmaincopy_478>();
+    effects_ = rt::make<mc_effect_glow_Starmaincopy_478>();
     effects_->name = "effects";
     effects_->x = kSparkleX;
     effects_->y = kSparkleY;

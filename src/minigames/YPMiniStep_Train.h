@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "effects/StarGlow.h"
 #include "minigames/DragPlay.h"
 #include "minigames/train/TrainArt.h"
 #include "runtime/display/Clip.h"
@@ -11,13 +12,12 @@
 
 namespace train {
 class Train;
-class mc_effect_glow_Starmaincopy_478;
 }  // namespace train
 
 // Mini-game 12: the child drags the six parts of a toy train from the tray onto their dashed
 // outlines. A placed part lights its outline, which pulses; after the sixth a sparkle plays,
 // the finished train drives off and the gift showcase follows by itself.
-class YPMiniStep_Train : public MiniGameStep {
+class YPMiniStep_Train : public MiniGameStep, public StarGlowHolder {
 public:
     static constexpr int kLevel = 12;
 
@@ -51,7 +51,7 @@ public:
     void onUp(rt::PointerEvent& e) override;
     void onMove(rt::PointerEvent& e) override;
     // The sparkle's last frame: the part may be picked again.
-    void effectsDone();
+    void effectsDone() override;
     // The departing train's last frame: the gift showcase alone.
     void callAchievements();
 
@@ -84,6 +84,6 @@ private:
     minigames::DragPlay drag_{*this};
     const Part* dragged_ = nullptr;
     double startX_ = 0, startY_ = 0;  // where the dragged part stood
-    rt::Ref<train::mc_effect_glow_Starmaincopy_478> effects_;
+    rt::Ref<mc_effect_glow_Starmaincopy_478> effects_;
     rt::Ref<train::Train> train_;
 };

@@ -2,7 +2,7 @@
 
 #include "art/Icons.h"
 #include "runtime/display/Shape.h"
-#include "shell/Yoppa.h"
+#include "root/GameRoot.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
@@ -44,13 +44,13 @@ GameResetInfo::GameResetInfo() : Screen(rt::Point{400, 240}, 2) {
 
     on("yesBtn", [this] {
         sounds::play(SC::SOUND_SELECTION);
-        if (Yoppa* r = Yoppa::of(this)) r->resetAllLevels();
+        if (GameRoot* r = GameRoot::of(this)) r->resetAllLevels();
         gotoAndStop(2);
     });
     for (const char* close : {"noBtn", "BtnBack"}) {
         on(close, [this] {
             sounds::play(SC::SOUND_SELECTION);
-            if (Yoppa* r = Yoppa::of(this)) r->removeGameResetInfo();
+            if (GameRoot* r = GameRoot::of(this)) r->removeGameResetInfo();
         });
     }
     listen();

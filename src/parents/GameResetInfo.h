@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 // The reset question: "yesBtn" resets all progress and shows the done message on frame 2,
 // where the popup stays; "noBtn" and "BtnBack" close it.

@@ -6,7 +6,8 @@
 #include "art/Shapes.h"
 #include "runtime/display/Shape.h"
 #include "runtime/time/Tween.h"
-#include "shell/Yoppa.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
@@ -20,7 +21,7 @@ constexpr double kStarX = 400, kStarY = 336, kStarRadius = 82;
 
 YPParentPopup::YPParentPopup() : Screen(rt::Point{400, 200}) {
     name = "parentPopup";
-    totalPopupCntr = Yoppa::randomRange(2, 4);
+    totalPopupCntr = GameStatics::randomRange(2, 4);
     addDimLayer("patch");
     // The card takes touches itself, so a tap on it is not a tap on the surround.
     addPanel(400, 240, 520, 400, art::palette::wall)->mouseEnabled = true;
@@ -92,8 +93,8 @@ void YPParentPopup::onBothF() {
     if (++canGoCntr < kWaitFrames) return;
     canGoCntr = 0;
     waitSub_.cancel();
-    Yoppa* r = Yoppa::of(this);
-    if (r && parent() == r) r->createParents();
+    GameRoot* r = GameRoot::of(this);
+    if (r && parent() == &r->rootObject()) r->createParents();
 }
 
 void YPParentPopup::onCloseBtn() {
@@ -105,8 +106,8 @@ void YPParentPopup::onPatchClk() { close(); }
 
 void YPParentPopup::close() {
     waitSub_.cancel();
-    Yoppa::S.canClk = true;
-    if (Yoppa* r = Yoppa::of(this)) r->removeParentPopup();
+    GameStatics::S.canClk = true;
+    if (GameRoot* r = GameRoot::of(this)) r->removeParentPopup();
 }
 
 void YPParentPopup::squishStar() {

@@ -2,7 +2,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Timer.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 // The parents' gate: the adult taps the star "hitMC" as many times as "tapTxt" shows (2 to
 // 4) within the time window; the count opens the parents' area 15 frames later, one tap

@@ -14,7 +14,8 @@
 #include "runtime/core/Context.h"
 #include "runtime/display/Shape.h"
 #include "runtime/system/Services.h"
-#include "shell/Yoppa.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 
@@ -270,11 +271,11 @@ YPParentScreen::YPParentScreen() : Screen(rt::Point{400, 240}) {
     addRoundButton("btnBack", art::Icon::Back, 56, 42, pal::orange, 72);
 
     on("btnBack", [this] {
-        if (Yoppa* r = Yoppa::of(this)) r->removeParentScreen();
+        if (GameRoot* r = GameRoot::of(this)) r->removeParentScreen();
         sounds::play(SC::SOUND_SELECTION);
     });
     on("gameResetBtn", [this] {
-        if (Yoppa* r = Yoppa::of(this)) r->createResetInfo();
+        if (GameRoot* r = GameRoot::of(this)) r->createResetInfo();
         sounds::play(SC::SOUND_SELECTION);
     });
     on("btnFb", [] {
@@ -298,11 +299,11 @@ rt::Clip* YPParentScreen::lockMC() const {
 }
 
 void YPParentScreen::init() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     if (!S.musicOff) S.Sn = 50;
     // The count of switched-off steps always follows the switches themselves.
     S.LEVEL_LOCK_CLICK = static_cast<int>(std::count(S.step_off.begin(), S.step_off.end(), true));
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
     x = 400;
     y = 240;
     listen();
@@ -319,13 +320,13 @@ void YPParentScreen::removeListeners() {
 
 void YPParentScreen::saveCurrentLevel() {
     // Levels 11..19 (or a damaged value) never become a resume step.
-    const int level = Yoppa::S.currentLevel;
+    const int level = GameStatics::S.currentLevel;
     if (level < 1 || level > 10) return;
-    Yoppa::S.CURRENT_LEVEL.fill(level);
+    GameStatics::S.CURRENT_LEVEL.fill(level);
 }
 
 void YPParentScreen::updateLocking() {
-    const RootStatics& S = Yoppa::S;
+    const RootStatics& S = GameStatics::S;
     const AgeOption* chosen = nullptr;
     for (const AgeOption& o : kAgeOptions)
         if (S.AGE_SELECTION == o.age) chosen = &o;
@@ -343,7 +344,7 @@ void YPParentScreen::updateLocking() {
 }
 
 void YPParentScreen::onEnter3() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     // After a reset the manual switches show "on" as soon as the manual panel shows.
     rt::Clip* pages = containerMC();
     rt::Clip* lock = lockMC();
@@ -357,7 +358,7 @@ void YPParentScreen::onEnter3() {
 
 void YPParentScreen::handle(On when, const std::string& name) {
     Screen::handle(when, name);
-    if (when == On::Click) Yoppa::updateSharedObject();
+    if (when == On::Click) GameStatics::updateSharedObject();
 }
 
 void YPParentScreen::onTab(const std::string& name) {
@@ -373,7 +374,7 @@ void YPParentScreen::onTab(const std::string& name) {
 }
 
 void YPParentScreen::onSwitch(const std::string& name, int step) {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     rt::Clip* lock = lockMC();
     rt::Clip* sw = lock ? asClip(lock->getChildByName(name)) : nullptr;
     if (!sw) return;
@@ -414,16 +415,16 @@ rt::Ref<rt::Tween> YPParentScreen::fadeLock(double from, double to, void (YPPare
 }
 
 void YPParentScreen::onTweenFinishBB() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     // The fade holds its panel, so the option applies even if its page was left meanwhile.
     if (auto* lock = asClip(fadingLock_.get())) lock->gotoAndStop(std::string_view(tempStr));
     for (const AgeOption& o : kAgeOptions)
         if (tempStr == o.option) S.AGE_SELECTION = o.age;
     if (tempStr == "opt3") S.STEP_OFF = S.step_off;
     S.First_Time = true;
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
     updateLocking();
     fadeIn_ = fadeLock(0, 1, &YPParentScreen::onTweenFinishCC);
 }
 
-void YPParentScreen::onTweenFinishCC() { Yoppa::updateSharedObject(); }
+void YPParentScreen::onTweenFinishCC() { GameStatics::updateSharedObject(); }

@@ -5,7 +5,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 // The parents' area over the welcome screen: four tabs ("btnCredit", "btnMoreGame",
 // "btnStar", "btnLevelLock") over the page container "containerMC" (frames "levelLocking",

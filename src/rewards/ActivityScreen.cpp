@@ -10,7 +10,7 @@
 #include "rewards/toys/ToyClips.h"
 #include "runtime/core/Context.h"
 #include "runtime/events/PointerEvent.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "sound/Sounds.h"
 
@@ -104,7 +104,7 @@ ActivityScreen::ActivityScreen() : rt::Clip(1), PannelHost(*this, Kind::Toy), Ch
     clickSub_ = addEventListener(rt::PointerEvent::CLICK, [self](rt::Event& e) {
         if (auto* s = self.get()) s->onClk(e.targetName());
     }, {.owner = this});
-    Yoppa::S.fromActivity = true;
+    GameStatics::S.fromActivity = true;
 
     // What the football and the phone show first.
     fields_["pimmiFootballNormal"] = rt::make<PimmiFootballNormal>();
@@ -122,7 +122,7 @@ void ActivityScreen::remove() {
     clickSub_.cancel();
 }
 
-int ActivityScreen::randomRange(int min, int max) { return Yoppa::randomRange(min, max); }
+int ActivityScreen::randomRange(int min, int max) { return GameStatics::randomRange(min, max); }
 
 rt::Clip* ActivityScreen::field(std::string_view name) const {
     if (name == "pimmiGoodBye") return pimmi("pimmiGoodBye");
@@ -141,7 +141,7 @@ bool ActivityScreen::onScreen(std::string_view name) const {
 void ActivityScreen::addRespectivePimmi() {
     for (int chain : {1, 2}) {
         for (const SceneRow& row : toys::scenes()) {
-            if (row.chain != chain || Yoppa::S.GiftClicked[static_cast<std::size_t>(row.gift - 'A')] != "true") continue;
+            if (row.chain != chain || GameStatics::S.GiftClicked[static_cast<std::size_t>(row.gift - 'A')] != "true") continue;
             buildScene(row);
             break;
         }
@@ -178,7 +178,7 @@ void ActivityScreen::buildScene(const SceneRow& row) {
     rt::Clip* clip = show(std::string(row.field), row.make(), row.at);
     clip->gotoAndPlay(2);
     currentBaby = std::string(row.field);
-    Yoppa::S.currentPim = rt::Ref<rt::Clip>(clip);
+    GameStatics::S.currentPim = rt::Ref<rt::Clip>(clip);
     if (row.startSound) sounds::play(row.startSound);
     raiseGrass();
 }
@@ -345,7 +345,7 @@ void ActivityScreen::randomAlienActivity() {
     rt::Clip* alien = show(name, oneOf<Alien1, Alien2, Alien3>(k), kAlienAt);
     alien->gotoAndPlay(2);
     currentAlien = name;
-    Yoppa::S.currentPim = rt::Ref<rt::Clip>(alien);
+    GameStatics::S.currentPim = rt::Ref<rt::Clip>(alien);
     rebuildLists(false);
     raiseGrass();
 }
@@ -358,7 +358,7 @@ void ActivityScreen::alienActivity() {
     const int k = numberOf(currentAlien, "alien");
     if (k > 0) {
         rt::Clip* answer = show("pimmi" + std::to_string(k), oneOf<Pimmi1, Pimmi2, Pimmi3>(k), kAlienPimmiAt);
-        Yoppa::S.currentPim = rt::Ref<rt::Clip>(answer);
+        GameStatics::S.currentPim = rt::Ref<rt::Clip>(answer);
     }
     rebuildLists(false);
     currentAlien = "alienNormal";
@@ -411,7 +411,7 @@ void ActivityScreen::footballTap() {
     rt::Clip* clip = show(name, oneOf<PimmiFootball1, PimmiFootball2, PimmiFootball3>(k), kBallPimmiAt);
     clip->gotoAndPlay(2);
     currentBaby = name;
-    Yoppa::S.currentPim = rt::Ref<rt::Clip>(clip);
+    GameStatics::S.currentPim = rt::Ref<rt::Clip>(clip);
 }
 
 void ActivityScreen::ballReturn() {

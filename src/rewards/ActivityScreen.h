@@ -8,7 +8,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 
 class MobileReward;
 namespace toys {

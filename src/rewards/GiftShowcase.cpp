@@ -7,15 +7,16 @@
 #include "art/Buttons.h"
 #include "art/Paint.h"
 #include "art/Palette.h"
-#include "menus/touchlist/controls/TouchList2.h"
+#include "ui/touchlist/controls/TouchList2.h"
 #include "rewards/GiftTable.h"
 #include "rewards/RewardClips.h"
-#include "rewards/Sparkle.h"
+#include "effects/Sparkle.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/time/Easing.h"
-#include "shell/Yoppa.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
@@ -177,7 +178,7 @@ GiftShowcase::GiftShowcase() : rt::Clip(1) {
 }
 
 void GiftShowcase::init() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     S.TEMP_PHASE_OF_GAME = "";
 
     touchList = rt::make<TouchList2>(kListWidth, kListHeight);
@@ -190,7 +191,7 @@ void GiftShowcase::init() {
     for (ShelfGift* gift : giftsArray2) gift->alpha = kUnwonAlpha;
     for (std::size_t i = 0; i < giftsArray2.size(); ++i)
         if (S.GOT_GIFT[i]) giftsArray2[i]->alpha = 1;
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
 
     revealNewest();
     setChildIndex(BtnBack, numChildren() - 1);
@@ -208,11 +209,11 @@ void GiftShowcase::init() {
             if (auto* s = self.get()) s->onClick(e.targetName());
         }, {.owner = this});
     }
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
 }
 
 void GiftShowcase::revealNewest() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     if (!S.showGiftOnPos) return;
     for (std::size_t i = 0; i < giftsArray2.size(); ++i) {
         if (S.numberOfGift[i] != 1 || !S.GOT_GIFT[i]) continue;
@@ -238,7 +239,7 @@ void GiftShowcase::removeSparkle() {
 }
 
 void GiftShowcase::onDown(rt::DisplayObject* target) {
-    Yoppa::resetClickedArray();
+    GameStatics::resetClickedArray();
     if (!canPick) return;
     for (std::size_t i = 0; i < giftsArray2.size(); ++i) {
         if (giftsArray2[i] != target) continue;
@@ -248,17 +249,17 @@ void GiftShowcase::onDown(rt::DisplayObject* target) {
 }
 
 void GiftShowcase::openGift(int letter) {
-    Yoppa* root = Yoppa::of(this);
+    GameRoot* root = GameRoot::of(this);
     if (!root) return;
     const gifts::GiftRow& gift = gifts::kGifts[static_cast<std::size_t>(letter)];
     if (gift.effects == gifts::Effects::StopAndSet80) sounds::stopAllEffects();
     if (gift.effects != gifts::Effects::ByRoot) sounds::setEffectsVolume(80);
     canPick = false;
     if (gift.changeMusic) changeMusic = true;
-    Yoppa::S.GiftClicked[static_cast<std::size_t>(letter)] = "true";
+    GameStatics::S.GiftClicked[static_cast<std::size_t>(letter)] = "true";
     switch (gift.opens) {
         case gifts::Opens::MiniGame:
-            Yoppa::S.currentLevel = gift.level;
+            GameStatics::S.currentLevel = gift.level;
             root->startLevel2();
             break;
         case gifts::Opens::Toy: root->createActivityScreen(); break;
@@ -272,12 +273,12 @@ void GiftShowcase::openGift(int letter) {
 
 void GiftShowcase::onClick(const std::string& name) {
     if (name != "BtnBack" || !canPick) return;
-    Yoppa* root = Yoppa::of(this);
+    GameRoot* root = GameRoot::of(this);
     if (!root) return;
     YPSoundController* sc = sounds::controller();
     const bool muted = sc && sc->soundTransform().volume <= 0;
     sounds::play(SC::SOUND_SELECTION);
-    if (Yoppa::S.fromReward || Yoppa::S.fromActivity) {
+    if (GameStatics::S.fromReward || GameStatics::S.fromActivity) {
         root->createSelection();
         return;
     }

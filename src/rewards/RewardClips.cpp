@@ -15,7 +15,7 @@
 #include "rewards/RewardScreens.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 
 using SC = SoundIds;
 using P = art::Pose;
@@ -162,7 +162,7 @@ PimmiGrabGifts::PimmiGrabGifts()
     addChild(g);
     addFrameScript(2, [this] {
         static constexpr int kLines[] = {SC::SOUND_DIDYOULIKETHEGIFT, SC::SOUND_KEEPPLAYING, SC::SOUND_ISNTITANICEGIFT};
-        const int pick = Yoppa::randomRange(1, 3);
+        const int pick = GameStatics::randomRange(1, 3);
         if (host()) character::playSound(kLines[pick - 1]);
     });
     poseFrame(1);

@@ -10,8 +10,8 @@
 #include "character/PimmiPoseClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/events/PointerEvent.h"
-#include "shell/GameRoot.h"
-#include "shell/RootStatics.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/StepSounds.h"
 

@@ -6,7 +6,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 
 // Pimmi in a little sailing boat, facing left, its registration point on the waterline in
 // the middle. Still on frame 1; played from frame 2 it bobs on the waves while Pimmi waves,

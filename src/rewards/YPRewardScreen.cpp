@@ -9,8 +9,9 @@
 #include "runtime/core/Context.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/display/Stage.h"
-#include "steps/framework/Pannel.h"
-#include "shell/Yoppa.h"
+#include "panel/Pannel.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 
 using SC = SoundIds;
@@ -83,25 +84,25 @@ YPRewardScreen::YPRewardScreen()
 namespace {
 
 // The root on the display tree below `o` that holds `screen` as its reward screen.
-Yoppa* rootHolding(const YPRewardScreen* screen, rt::DisplayObject* o) {
-    if (auto* y = dynamic_cast<Yoppa*>(o); y && y->rewardScreen.get() == screen) return y;
+GameRoot* rootHolding(const YPRewardScreen* screen, rt::DisplayObject* o) {
+    if (auto* y = dynamic_cast<GameRoot*>(o); y && y->heldRewardScreen() == screen) return y;
     if (auto* c = dynamic_cast<rt::Container*>(o))
         for (const auto& child : c->children())
-            if (Yoppa* y = rootHolding(screen, child.get())) return y;
+            if (GameRoot* y = rootHolding(screen, child.get())) return y;
     return nullptr;
 }
 
 }  // namespace
 
-Yoppa* YPRewardScreen::holdingRoot() const {
-    if (Yoppa* r = Yoppa::of(this)) return r;
+GameRoot* YPRewardScreen::holdingRoot() const {
+    if (GameRoot* r = GameRoot::of(this)) return r;
     // Behind the iris the root holds the screen before it is attached.
     auto* ctx = rt::Context::currentOrNull();
     return ctx ? rootHolding(this, &ctx->stage()) : nullptr;
 }
 
 void YPRewardScreen::init() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     respectiveGift = letterIndex(S.PHASE_OF_GAME);
     gameData.init();
     setRespectiveLevelFromTheStart();
@@ -164,11 +165,11 @@ void YPRewardScreen::init() {
         S.currentPim = rt::Ref<rt::Clip>(pimmi("pimmiNormal"));
     }
     canShow = true;
-    if (Yoppa* r = holdingRoot(); r && !S.PHASE_OF_GAME.empty()) r->trackScreen(S.PHASE_OF_GAME.substr(S.PHASE_OF_GAME.size() - 1));
+    if (GameRoot* r = holdingRoot(); r && !S.PHASE_OF_GAME.empty()) r->trackScreen(S.PHASE_OF_GAME.substr(S.PHASE_OF_GAME.size() - 1));
 }
 
 std::string YPRewardScreen::giftLabel() const {
-    return respectiveGift >= 0 ? Yoppa::S.giftArray.at(static_cast<std::size_t>(respectiveGift)) : "gift1";
+    return respectiveGift >= 0 ? GameStatics::S.giftArray.at(static_cast<std::size_t>(respectiveGift)) : "gift1";
 }
 
 const char* YPRewardScreen::promptClip() const {
@@ -220,7 +221,7 @@ void YPRewardScreen::onEnter() {
     }
     if (!isWaitingH) babyReaction();
 
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     const char* prompt = promptClip();
     if (*prompt && shownAtEnd(prompt)) {
         showNormal();
@@ -267,7 +268,7 @@ void YPRewardScreen::decideFirstAction() {
 }
 
 void YPRewardScreen::onTweenFinishA() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     auto showPrompt = [&](const char* field) {
         showPimmi(field);
         S.currentPim = rt::Ref<rt::Clip>(pimmi(field));
@@ -336,7 +337,7 @@ void YPRewardScreen::throwGift() {
     auto* thrower = static_cast<PimmiThrowGift*>(pimmi("pimmiThrowGift"));
     pimmiMC->removeChildren();
     pimmiMC->addChild(rt::Ref<rt::DisplayObject>(thrower));
-    Yoppa::S.currentPim = rt::Ref<rt::Clip>(thrower);
+    GameStatics::S.currentPim = rt::Ref<rt::Clip>(thrower);
     thrower->gift->gotoAndStop(giftLabel());
     thrower->gotoAndPlay(2);
     currentBaby = "pimmiThrowGift";
@@ -366,17 +367,17 @@ void YPRewardScreen::backToNormal() {
     isWaitingH = false;
     pimmi(currentBaby)->gotoAndStop(1);
     showNormal();
-    Yoppa::S.currentPim = rt::Ref<rt::Clip>(pimmi("pimmiNormal"));
+    GameStatics::S.currentPim = rt::Ref<rt::Clip>(pimmi("pimmiNormal"));
 }
 
 void YPRewardScreen::babyReaction() {
     if (waitingTimeH >= kIdleFrames) {
         if (currentBaby == "pimmiNormal") {
-            const int ran = Yoppa::randomRange(1, rndm == 4 ? 2 : 3);
+            const int ran = GameStatics::randomRange(1, rndm == 4 ? 2 : 3);
             const char* field = ran == 1 ? "pimmiComeOn" : ran == 2 ? "pimmiWaiting" : promptClip();
             pimmi("pimmiNormal")->gotoAndStop(1);
             showPimmi(field);
-            Yoppa::S.currentPim = rt::Ref<rt::Clip>(pimmi(field));
+            GameStatics::S.currentPim = rt::Ref<rt::Clip>(pimmi(field));
         }
         waitingTimeH = 0;
     }
@@ -533,19 +534,19 @@ void YPRewardScreen::won() {
 void YPRewardScreen::startGrab() {
     static_cast<PimmiGrabGifts*>(pimmi("pimmiGrabGifts"))->gift->gotoAndStop(giftLabel());
     showPimmi("pimmiGrabGifts");
-    Yoppa::S.currentPim = rt::Ref<rt::Clip>(pimmi("pimmiGrabGifts"));
+    GameStatics::S.currentPim = rt::Ref<rt::Clip>(pimmi("pimmiGrabGifts"));
 }
 
 void YPRewardScreen::setRespectiveLevelFromTheStart() {
     if (respectiveGift < 0) return;
-    Yoppa::S.CURRENT_LEVEL[static_cast<std::size_t>(respectiveGift)] = 1;
+    GameStatics::S.CURRENT_LEVEL[static_cast<std::size_t>(respectiveGift)] = 1;
     GameData::resetAfterFinish(char('A' + respectiveGift));
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
     GameData::updateLevelInfoSharedObject();
 }
 
 void YPRewardScreen::allAboutGift() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     if (respectiveGift < 0) return;
     const auto l = static_cast<std::size_t>(respectiveGift);
     S.showGiftOnPos = true;
@@ -553,7 +554,7 @@ void YPRewardScreen::allAboutGift() {
     S.numberOfGift[l] = 1;
     S.GOT_GIFT[l] = true;
     GameData::resetAfterFinish(char('A' + respectiveGift));
-    Yoppa::updateSharedObject();
+    GameStatics::updateSharedObject();
 }
 
 void YPRewardScreen::showGiftsInZoom() {
@@ -562,13 +563,13 @@ void YPRewardScreen::showGiftsInZoom() {
     if (object) object->gotoAndPlay("zoomAnim");
     character::playSound(SC::SOUND_GIFTZOOM);
     if (respectiveGift < 0) return;
-    Yoppa::S.ACHIEVED[static_cast<std::size_t>(respectiveGift)] = true;
-    Yoppa::updateSharedObject();
+    GameStatics::S.ACHIEVED[static_cast<std::size_t>(respectiveGift)] = true;
+    GameStatics::updateSharedObject();
 }
 
 void YPRewardScreen::showGotAchievement() {
-    Yoppa::S.fromReward = true;
-    if (Yoppa* r = Yoppa::of(this)) r->createAchievements2();
+    GameStatics::S.fromReward = true;
+    if (GameRoot* r = GameRoot::of(this)) r->createAchievements2();
     pimmiMC->removeChildren();
     if (rt::Clip* object = presented(); object && object->parent() == this) removeChild(object);
 }

@@ -8,11 +8,11 @@
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 
 class BigEgg;
 class FlyingGift;
-class Yoppa;
+class GameRoot;
 class BalloonReward;
 class ThrowGifts;
 class GiftCard;
@@ -89,7 +89,7 @@ private:
     std::string giftLabel() const;
     const char* promptClip() const;
     // The root that holds this screen, attached or not yet.
-    Yoppa* holdingRoot() const;
+    GameRoot* holdingRoot() const;
     rt::Clip* presented() const;
     void tween(rt::DisplayObject& target, rt::TweenProp prop, rt::Easing easing, double from, double to,
                double seconds, bool finishA = false);

@@ -216,3 +216,10 @@ void Yoppa::reconcileStars() {
     }
     if (replay) GameData::updateLevelInfoSharedObject();
 }
+
+void resetGameStatics() {
+    Yoppa::S = RootStatics{};
+    Yoppa::allGameData = nullptr;
+    GameData::resetStatics();
+    StarData::resetStatics();
+}

@@ -307,3 +307,7 @@ void Yoppa::removeAchievements() {
     if (gameState() == GameStateValue::achievements) setGameState(onSelection ? GameStateValue::selection : GameStateValue::game);
     else if (gameState() != GameStateValue::selection) setGameState(GameStateValue::game);
 }
+
+const rt::DisplayObject* Yoppa::heldSelection() const { return selection.get(); }
+
+const rt::DisplayObject* Yoppa::heldRewardScreen() const { return rewardScreen.get(); }

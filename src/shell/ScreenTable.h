@@ -3,7 +3,7 @@
 
 #include "runtime/core/Ref.h"
 #include "runtime/display/DisplayObject.h"
-#include "shell/GameState.h"
+#include "root/GameState.h"
 
 class Yoppa;
 

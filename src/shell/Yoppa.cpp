@@ -14,7 +14,7 @@
 #include "runtime/system/App.h"
 #include "runtime/system/ClassSpace.h"
 #include "runtime/system/ModuleLoader.h"
-#include "shell/GameHost.h"
+#include "root/GameHost.h"
 #include "shell/IrisTransition.h"
 #include "shell/ScreenTable.h"
 #include "shell/Screens.h"
@@ -84,9 +84,9 @@ void Yoppa::onDispose() {
 
 int GameStatics::randomRange(int min, int max) { return rt::ctx().random().range(min, max); }
 
-void Yoppa::resetClickedArray() { S.GiftClicked.fill("false"); }
+void GameStatics::resetClickedArray() { S.GiftClicked.fill("false"); }
 
-void Yoppa::stepOffByAge() {
+void GameStatics::stepOffByAge() {
     if (S.AGE_SELECTION == "twoTOthree") {
         S.STEP_OFF = {false, false, true, false, true, false, true, false, true, true};
     } else if (S.AGE_SELECTION == "fourTOfive") {

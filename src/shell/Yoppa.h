@@ -6,11 +6,11 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
-#include "shell/GameRoot.h"
-#include "shell/GameState.h"
-#include "shell/HostedModule.h"
-#include "shell/RootStatics.h"
-#include "shell/ScreenTrace.h"
+#include "root/GameRoot.h"
+#include "root/GameState.h"
+#include "root/HostedModule.h"
+#include "root/RootStatics.h"
+#include "root/ScreenTrace.h"
 
 namespace rt {
 class LocalStore;
@@ -34,7 +34,7 @@ class GameHost;
 // The game root: the game module's main clip. It holds the global state, owns the root
 // store, creates and removes every screen, plays the iris transition and runs the level
 // flow from letter to step to reward. Its statics (`S`, `randomRange`, `updateSharedObject`)
-// come from GameStatics (shell/RootStatics.h).
+// come from GameStatics (root/RootStatics.h).
 class Yoppa : public rt::Clip, public HostedModule, public GameStatics, public GameRoot {
     GameStateValue state_ = GameStateValue::intro;
     std::string stateText_ = gameStateName(GameStateValue::intro);
@@ -65,10 +65,6 @@ public:
     void Main() override;
     void onBackPressed_Game() override;
 
-    // ---- Shared helpers
-    static void resetClickedArray();
-    static void stepOffByAge();
-
     // ---- Root store
     static void initSharedObject();
 
@@ -81,37 +77,37 @@ public:
     void createWelcome() override;
     void createSelection() override;
     void createRewardScreen() override;
-    void createActivityScreen();
-    void createWaterScreen();
-    void createInstruction();
-    void createParentPopup();
-    void createParents();
-    void createResetInfo();
+    void createActivityScreen() override;
+    void createWaterScreen() override;
+    void createInstruction() override;
+    void createParentPopup() override;
+    void createParents() override;
+    void createResetInfo() override;
     void createAchievements() override;
     void createAchievements2() override;
     void removeSelectionScreen();
     void removeRewardScreen();
     void removeActivityScreen();
     void removeWaterScreen();
-    void removeInstructionScreen();
-    void removeParentPopup();
-    void removeParentScreen();
-    void removeGameResetInfo();
+    void removeInstructionScreen() override;
+    void removeParentPopup() override;
+    void removeParentScreen() override;
+    void removeGameResetInfo() override;
     void removeAgePopup();
-    void removeAchievements();
+    void removeAchievements() override;
     void removeScreenAlpha();
     void clearGraphics1();
     void clearGraphics2();
 
     // ---- Level flow
-    void startGame();
+    void startGame() override;
     void startLevel();
-    void startLevel2();
+    void startLevel2() override;
     void setNextLevelF(const std::string& s1, const std::string& s2, const std::string& s3, const std::string& s4,
                        const std::string& s5, const std::string& s6, const std::string& s7, const std::string& s8,
                        const std::string& s9, const std::string& s10);
     void setNextLevelF(const std::array<std::string, 10>& flags) override;
-    void resetAllLevels();
+    void resetAllLevels() override;
     // The letter tune of a letter code; -1 when the code has no tune.
     static int letterTune(const std::string& code);
 
@@ -121,13 +117,13 @@ public:
     void removeTransition(int code);
 
     // ---- Calls on the host (only when hosted by the launcher)
-    void trackScreen(const std::string& type);
+    void trackScreen(const std::string& type) override;
     void closeGame();
     void showPopup();
 
     // ---- The root's state: every change goes through setGameState, which traces it.
     GameStateValue gameState() const override { return state_; }
-    void setGameState(GameStateValue state);
+    void setGameState(GameStateValue state) override;
     // The state as stored ("menu", "agePopup", ...).
     const std::string& GameState = stateText_;
 
@@ -151,6 +147,10 @@ public:
     rt::Ref<YPMyTransitionManager> transitionManager;
     rt::Ref<rt::Clip> intro;
     rt::Ref<rt::Clip> skipBtn;
+
+    rt::DisplayObject& rootObject() override { return *this; }
+    const rt::DisplayObject* heldSelection() const override;
+    const rt::DisplayObject* heldRewardScreen() const override;
 
     // The root a display object lies under, or null (GameRoot::of as the root class).
     static Yoppa* of(const rt::DisplayObject* o) { return dynamic_cast<Yoppa*>(GameRoot::of(o)); }

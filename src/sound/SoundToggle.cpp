@@ -1,7 +1,7 @@
 #include "sound/SoundToggle.h"
 
 #include "runtime/events/PointerEvent.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 
 SoundToggle::SoundToggle(const Kind& kind)
     : ToggleArt(kind.look, GameStatics::S.*kind.flag ? kOffFrame : kOnFrame), kind_(kind) {

@@ -1,4 +1,4 @@
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/MusicBT_667.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundSymbol.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/YPSoundController.h"
 
 namespace sounds {

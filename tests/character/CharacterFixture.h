@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "character/LearningStepHost.h"
+#include "steps/framework/LearningStepHost.h"
 #include "character/PimmiHost.h"
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/core/Context.h"
@@ -17,7 +17,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/Event.h"
 #include "runtime/time/Ticker.h"
-#include "shell/GameHost.h"
+#include "root/GameHost.h"
 #include "shell/Yoppa.h"
 #include "steps/framework/StepProfile.h"
 #include "sound/SoundAssetTable.h"

@@ -2,7 +2,7 @@
 // step's own fields and art by default.
 #include "CharacterFixture.h"
 #include "steps/framework/CharacterStep.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 
 #include <string>
 

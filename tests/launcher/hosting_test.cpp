@@ -3,7 +3,7 @@
 #include "fixtures/RecordingModule.h"
 #include "launcher/OrientationGuard.h"
 #include "runtime/system/App.h"
-#include "shell/GameHost.h"
+#include "root/GameHost.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "menus/touchlist/controls/TouchList2.h"
+#include "ui/touchlist/controls/TouchList2.h"
 #include "rewards/GiftShowcase.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Text.h"
 #include "shell/placeholder_fixture.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 #include "steps/framework/YPContainer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "menus/YPPauseScreen.h"
 #include "menus/YPSettingScreen.h"
 #include "menus/YPTutorial.h"
-#include "menus/touchlist/controls/TouchList.h"
+#include "ui/touchlist/controls/TouchList.h"
 #include "runtime/system/App.h"
 #include "runtime/system/Services.h"
 #include "shell/placeholder_fixture.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "menus/MenuFixture.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 
 class Selection : public MenuTest {};
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/touchlist/controls/TouchList2.h"
+#include "ui/touchlist/controls/TouchList2.h"
 #include "rewards/reward/RewardPlay.h"
 #include "runtime/core/Trace.h"
 #include "shell/placeholder_fixture.h"

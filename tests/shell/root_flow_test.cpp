@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "runtime/system/App.h"
-#include "shell/GameHost.h"
+#include "root/GameHost.h"
 #include "shell/IrisTransition.h"
 #include "shell/placeholder_fixture.h"
 #include "sound/YPSoundController.h"

@@ -20,7 +20,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/store/LocalStore.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "shell/Yoppa.h"
 #include "steps/framework/LevelTable.h"
 #include "support/Driver.h"

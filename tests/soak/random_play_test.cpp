@@ -20,7 +20,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/system/App.h"
 #include "runtime/system/StageDialog.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "shell/Yoppa.h"
 #include "sound/SoundAssetTable.h"
 #include "support/Driver.h"

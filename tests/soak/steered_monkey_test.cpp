@@ -22,7 +22,7 @@
 #include "runtime/events/PointerInput.h"
 #include "runtime/system/App.h"
 #include "runtime/system/StageDialog.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "shell/Screens.h"
 #include "shell/Yoppa.h"
 #include "support/Driver.h"

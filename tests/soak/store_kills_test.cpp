@@ -21,7 +21,7 @@
 #include "rewards/reward/RewardPlay.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "shell/Yoppa.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/YPContainer.h"

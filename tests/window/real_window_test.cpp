@@ -28,7 +28,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/store/FolderLock.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "support/Driver.h"
 #include "support/Process.h"
 #include "support/TempDir.h"

@@ -7,25 +7,6 @@
 // The clips of the train game's art.
 namespace train {
 
-// The sparkle (13 frames): resting and empty on frame 1; played from frame 2, a burst of
-// stars swells, flashes and fades, with SOUND_SPARK on frame 3. Frame 13, its last, sends it
-// back to frame 1, stopped, and tells a train screen holding it that the effect is done.
-// It takes no touches.
-class mc_effect_glow_Starmaincopy_478 : public rt::Clip {
-public:
-    static constexpr int kFrames = 13;
-    static constexpr int kSparkFrame = 3;
-    static constexpr int kStars = 9;
-    mc_effect_glow_Starmaincopy_478();
-
-protected:
-    void poseFrame(int frame) override;
-
-private:
-    rt::DisplayObject* flash_ = nullptr;
-    std::array<rt::DisplayObject*, kStars> stars_{};
-};
-
 // The finished train driving off to the right (33 frames): stopped on frame 1, where it
 // stands exactly over the assembled outlines when placed at (kX, kY); played from frame 2 it
 // puffs and gathers speed, and is gone past the right edge by frame 33, where it stops and

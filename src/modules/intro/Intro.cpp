@@ -8,7 +8,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/system/App.h"
-#include "shell/GameHost.h"
+#include "root/GameHost.h"
 #include "shell/Skip.h"
 
 Intro::Intro() : rt::Clip(IntroMC::kTotalFrames) {

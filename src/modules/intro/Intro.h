@@ -4,7 +4,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/EventDispatcher.h"
-#include "shell/HostedModule.h"
+#include "root/HostedModule.h"
 
 class IntroMC;
 class LoadingScreen;

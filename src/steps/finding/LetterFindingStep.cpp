@@ -5,10 +5,10 @@
 
 #include "art/Backgrounds.h"
 #include "character/HostLookup.h"
-#include "rewards/Sparkle.h"
+#include "effects/Sparkle.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Trace.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/finding/HintBulbs.h"
 
@@ -65,7 +65,7 @@ void LetterFindingStep::stepStart() {
     // Boards, the panel and the effects come in front of Pimmi.
     raiseToTop(pimmiMC.get());
     canShow = true;
-    pimmiMC->x = Yoppa::S.PIMMI_ON_SCREEN ? kHolderX : kEntryFromX;
+    pimmiMC->x = GameStatics::S.PIMMI_ON_SCREEN ? kHolderX : kEntryFromX;
     setQstnCounter();
 }
 
@@ -138,13 +138,13 @@ void LetterFindingStep::AllRandom() {
 
 std::string LetterFindingStep::bTOZFunction() {
     std::string code = pool.draw(currentPhase100, qstnCntr);
-    if (!code.empty()) Yoppa::S.PHASE_OF_GAME = code;
+    if (!code.empty()) GameStatics::S.PHASE_OF_GAME = code;
     return code;
 }
 
-void LetterFindingStep::m1Value() { mX1 = _m1Value = letterIndex(Yoppa::S.PHASE_OF_GAME); }
+void LetterFindingStep::m1Value() { mX1 = _m1Value = letterIndex(GameStatics::S.PHASE_OF_GAME); }
 
-void LetterFindingStep::displayQuestion() { question = Yoppa::S.PHASE_OF_GAME.substr(0, 1); }
+void LetterFindingStep::displayQuestion() { question = GameStatics::S.PHASE_OF_GAME.substr(0, 1); }
 
 void LetterFindingStep::allRandomF(const rt::Ref<LetterBoard>& board) {
     if (endGame || !board) return;
@@ -210,7 +210,7 @@ void LetterFindingStep::onTweenFinishA() {
     detach(kFinishA);
     askQuestion();
     pimmiMC->removeChildren();
-    Yoppa::S.GAME_IN_CAPITAL = form.capitalQuestion;
+    GameStatics::S.GAME_IN_CAPITAL = form.capitalQuestion;
     showPimmi(form.questionField);
 }
 
@@ -228,11 +228,11 @@ void LetterFindingStep::stepFrame() {
     if (canShow && ++loopCnt >= kStartDelay) {
         loopCnt = 0;
         canShow = false;
-        if (Yoppa::S.PIMMI_ON_SCREEN) {
+        if (GameStatics::S.PIMMI_ON_SCREEN) {
             AllRandom();
         } else {
             pimmiEntry();
-            Yoppa::S.PIMMI_ON_SCREEN = true;
+            GameStatics::S.PIMMI_ON_SCREEN = true;
         }
     }
     if (currentBaby == form.questionField && hasEnded(currentBaby)) questionEnded();
@@ -337,7 +337,7 @@ void LetterFindingStep::playEffects(const std::string& mySound) {
 }
 
 void LetterFindingStep::goAnimation() {
-    pool.answered(currentPhase100, Yoppa::S.PHASE_OF_GAME);
+    pool.answered(currentPhase100, GameStatics::S.PHASE_OF_GAME);
     if (endGame) return;
     LetterBoard* board = boardOnShow();
     if (!board) return;
@@ -374,7 +374,7 @@ void LetterFindingStep::onTweenFinishB() {
 
 void LetterFindingStep::askQuestion() {
     if (endGame) return;
-    Yoppa::S.QUESTION_NAME = question;
+    GameStatics::S.QUESTION_NAME = question;
 }
 
 void LetterFindingStep::askAgain() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/Context.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 
 std::string QuestionPool::draw(const std::string& ownCode, int round) {
     const int own = letterIndex(ownCode);

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/LearningStepHost.h"
+#include "steps/framework/LearningStepHost.h"
 #include "steps/framework/LearningStep.h"
 #include "steps/framework/StepPlay.h"
 

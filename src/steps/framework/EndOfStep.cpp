@@ -5,8 +5,8 @@
 #include "progress/GameData.h"
 #include "progress/StarData.h"
 #include "runtime/store/LocalStore.h"
-#include "shell/GameRoot.h"
-#include "shell/RootStatics.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "steps/framework/StepProfile.h"
 
 namespace {

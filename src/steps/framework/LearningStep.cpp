@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "shell/GameRoot.h"
-#include "shell/RootStatics.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "steps/framework/EndOfStep.h"
 #include "steps/framework/StepSounds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 #include "steps/framework/StepProfile.h"
 #include "steps/framework/YPStep.h"
 

@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "art/Buttons.h"
-#include "shell/GameRoot.h"
-#include "shell/RootStatics.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/StepSounds.h"
 

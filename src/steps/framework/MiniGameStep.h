@@ -1,6 +1,6 @@
 #pragma once
 #include "character/PimmiHost.h"
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 #include "steps/framework/StepPlay.h"
 #include "steps/framework/StepProfile.h"
 #include "steps/framework/YPStep.h"

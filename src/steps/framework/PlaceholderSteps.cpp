@@ -10,7 +10,7 @@
 #include "art/Pictures.h"
 #include "steps/framework/CharacterStep.h"
 #include "steps/framework/MiniGameStep.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 
 namespace {
 

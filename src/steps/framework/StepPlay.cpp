@@ -1,7 +1,7 @@
 #include "steps/framework/StepPlay.h"
 
 #include "character/PimmiHost.h"
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 
 void StepPlay::stepCharacters() { pimmi_.showNormal(); }
 

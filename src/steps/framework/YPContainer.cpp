@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "runtime/events/Event.h"
-#include "shell/ScreenTrace.h"
-#include "shell/RootStatics.h"
+#include "root/ScreenTrace.h"
+#include "root/RootStatics.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/PlaceholderSteps.h"
 #include "steps/framework/YPStep.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "shell/Yoppa.h"
-#include "steps/step1/ObjectClips.h"
-#include "steps/step1/Step1Words.h"
+#include "root/RootStatics.h"
+#include "steps/objects/ObjectClips.h"
+#include "steps/objects/Step1Words.h"
 #include "steps/step1/YPStep1.h"
 
 namespace step1 {
@@ -123,7 +123,7 @@ void LetterReel::runFrame(int frame) {
     if (frame == frames_.block) step->blockAchievements = true;
     if (std::find(frames_.set.begin(), frames_.set.end(), frame) != frames_.set.end() && holder_) {
         // A key the holder has no frame for leaves it as it is.
-        const std::string& key = Yoppa::S.OBJ_STR;
+        const std::string& key = GameStatics::S.OBJ_STR;
         if (holder_->frameOf(key) > 0) holder_->gotoAndStop(key);
     }
     if (isStop) step->sayPimmi();

@@ -10,8 +10,8 @@
 #include "character/Voices.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
-#include "shell/Yoppa.h"
-#include "steps/step1/Step1Words.h"
+#include "root/RootStatics.h"
+#include "steps/objects/Step1Words.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ PimmiTalk8::PimmiTalk8() : PimmiPoseClip(kFrames, character::talking(kFrames, 2,
 PimmiTalk22::PimmiTalk22() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 32)) {
     name = "PimmiTalk22";
     addFrameScript(2, [this] {
-        lastVoice_ = character::wordVoice(Yoppa::S.soundStr);
+        lastVoice_ = character::wordVoice(GameStatics::S.soundStr);
         if (lastVoice_ >= 0) character::playSound(lastVoice_);
     });
 }

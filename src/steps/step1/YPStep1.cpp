@@ -10,11 +10,12 @@
 #include "runtime/core/Context.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "shell/Yoppa.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/step1/ObjectClips.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/ObjectClips.h"
+#include "steps/objects/Step1Words.h"
 
 namespace {
 
@@ -267,8 +268,8 @@ void YPStep1::playObjectsAnim() {
     const auto n = objectsArray.size();
     auto i = static_cast<std::size_t>(rt::ctx().random().next() * static_cast<double>(n));
     i = std::min(i, n - 1);
-    Yoppa::S.OBJ_STR = objectsArray[i];
-    Yoppa::S.soundStr = objectsArray[i];
+    GameStatics::S.OBJ_STR = objectsArray[i];
+    GameStatics::S.soundStr = objectsArray[i];
     objectsArray.erase(objectsArray.begin() + static_cast<std::ptrdiff_t>(i));
     if (reel) reel->play();
 }
@@ -285,7 +286,7 @@ void YPStep1::displayTxt() {
     _objTxt->x = kTextX;
     _objTxt->y = kTextY;
     addChild(_objTxt);
-    if (rt::Clip* mc = _objTxt->mc(); mc && mc->frameOf(Yoppa::S.OBJ_STR) > 0) mc->gotoAndStop(Yoppa::S.OBJ_STR);
+    if (rt::Clip* mc = _objTxt->mc(); mc && mc->frameOf(GameStatics::S.OBJ_STR) > 0) mc->gotoAndStop(GameStatics::S.OBJ_STR);
     tween(_objTxt.get(), TweenProp::Alpha, ease::Strong::easeOut, 0, 1, 0.5);
     raisePannel();
 }
@@ -296,12 +297,12 @@ void YPStep1::startAnimatingOfObjects() {
 }
 
 void YPStep1::playObjSFX() {
-    const int id = step1::effectSound(Yoppa::S.OBJ_STR);
+    const int id = step1::effectSound(GameStatics::S.OBJ_STR);
     if (id >= 0) character::playSound(id);
 }
 
 void YPStep1::performShaking() {
-    if (step1::shakes(Yoppa::S.OBJ_STR)) shakeEffect();
+    if (step1::shakes(GameStatics::S.OBJ_STR)) shakeEffect();
 }
 
 void YPStep1::shakeEffect() {
@@ -341,6 +342,12 @@ void YPStep1::endShake() {
     }
 }
 
+void YPStep1::objectTimeUp() {
+    if (objectsArray.empty()) nowCanChange = true;
+    canPick = true;
+    canSwipe = true;
+}
+
 void YPStep1::afterObjAnimation() {
     if (objectsArray.empty()) {
         nowCanChange = true;
@@ -368,7 +375,7 @@ void YPStep1::tapObject() {
     canPick = canPick2 = canSwipe = canSwipe2 = false;
     showSwipeHand = false;
     handCntr = 0;
-    if (step1::tapKind(Yoppa::S.soundStr) == step1::Tap::ShakeOnly) {
+    if (step1::tapKind(GameStatics::S.soundStr) == step1::Tap::ShakeOnly) {
         shakeEffect();
     } else {
         startAnimatingOfObjects();

@@ -6,6 +6,7 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
 #include "steps/framework/CharacterStep.h"
+#include "steps/objects/ObjectClips.h"
 #include "steps/step1/LetterReels.h"
 #include "steps/step1/Step1Clips.h"
 
@@ -13,7 +14,7 @@
 // left swipe (or the next button) brings one of the letter's objects, which Pimmi names,
 // the word is written and the object plays its animation; a tap plays it again. After the
 // last object the step celebrates and hands over to the next step.
-class YPStep1 : public CharacterStep {
+class YPStep1 : public CharacterStep, public step1::ObjectClipHost {
 public:
     static constexpr int kOpeningFrames = 20;
     static constexpr int kHintFrames = 90;
@@ -61,11 +62,16 @@ public:
     // ---- What the reel and the clips call
     void sayPimmi();
     void displayTxt() override;
-    void afterObjAnimation();
+    void afterObjAnimation() override;
     // The object clip on show in the reel's holder, or null.
     rt::Clip* objectClip() const;
     // Only the object on show may count passes and report its end.
-    bool isCurrentObject(const rt::Clip* clip) const { return clip && clip == objectClip(); }
+    bool isCurrentObject(const rt::Clip* clip) const override { return clip && clip == objectClip(); }
+    // The object clips' side of the step: loopCntA for passes, loopCntH for every other count.
+    Side objectSide() const override { return Side::Step1; }
+    int* objectCounter(step1::Counter which) override { return which == step1::Counter::A ? &loopCntA : &loopCntH; }
+    // A wall-clock object's end: the swipe and the next object are open again.
+    void objectTimeUp() override;
 
     // ---- Word lookups and effects
     void playEffects(std::string_view name);

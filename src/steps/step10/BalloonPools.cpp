@@ -1,6 +1,6 @@
 #include "steps/step10/BalloonPools.h"
 
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 
 namespace step10 {
 

@@ -7,7 +7,7 @@
 #include "character/BalloonVoiceClips.h"
 #include "character/HostLookup.h"
 #include "runtime/core/Context.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/HintBulbs.h"
 #include "steps/framework/LevelTable.h"
@@ -62,7 +62,7 @@ void YPStep10::stepArt() {
     auto hint = rt::make<HintHolder>([] { return rt::Ref<rt::DisplayObject>(rt::make<mc_ideabulpcopy2_2018>()); });
     hint->mouseEnabled = false;
     addChild(hint);
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     S.hurrayCntr = 0;
     S.isTweenFinished = false;
     S.pauseHome = false;
@@ -72,7 +72,7 @@ void YPStep10::stepCharacters() {
     addPimmi("PimmiPress4");
     if (!pimmi("pimmiPress3")) addPimmi("PimmiPress3");
     showPimmi("pimmiPress4");
-    if (pimmiMC && Yoppa::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
+    if (pimmiMC && GameStatics::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
 }
 
 void YPStep10::stepStart() {
@@ -82,14 +82,14 @@ void YPStep10::stepStart() {
 }
 
 void YPStep10::answerArrayF() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     S.PHASE_OF_GAME = S.ACTUAL_PHASE_OF_GAME;
     answerArray = step10::letterPool(S.PHASE_OF_GAME);
     assert(!answerArray.empty() && "a letter code outside aaa .. zzz");
 }
 
 void YPStep10::startingLettersF() {
-    const std::string& code = Yoppa::S.PHASE_OF_GAME;
+    const std::string& code = GameStatics::S.PHASE_OF_GAME;
     answerIS = code.size() == 3 ? code.substr(2) : "";
     answerArrayF();
 }
@@ -181,7 +181,7 @@ void YPStep10::stepFrame() {
         loopCnt = 0;
         canShow = false;
         AllRandom();
-        Yoppa::S.PIMMI_ON_SCREEN = true;
+        GameStatics::S.PIMMI_ON_SCREEN = true;
     }
     flyBalloons();
     if (endGame) return;
@@ -248,7 +248,7 @@ void YPStep10::balloonTapped(Balloon& balloon) {
 
 void YPStep10::rightPop(Balloon& balloon) {
     rt::Clip* form = balloon.form();
-    Yoppa::S.GAME_IN_CAPITAL = !form || form->currentFrame() == 1;
+    GameStatics::S.GAME_IN_CAPITAL = !form || form->currentFrame() == 1;
     lastStr = balloon.name;
     balloon.letterClip().visible = false;
     balloon.letterClip().gotoAndStop(std::string_view("blank"));

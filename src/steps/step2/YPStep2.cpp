@@ -5,7 +5,7 @@
 #include "character/ResultClips.h"
 #include "runtime/core/Context.h"
 #include "runtime/events/PointerInput.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/framework/StepSounds.h"
@@ -92,7 +92,7 @@ void YPStep2::stepCharacters() {
         addPimmi(std::string_view(clip));
     // The shadow matching's boxes come with the clips; this step never shows them.
     boxes_ = {rt::make<Container11>(), rt::make<Container22>(), rt::make<Container33>()};
-    if (Yoppa::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
+    if (GameStatics::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
     showPimmi("pimmiJoin");
 }
 
@@ -362,10 +362,10 @@ void YPStep2::placePiece(Together& target, bool capital) {
     else playPhonics();
 }
 
-void YPStep2::playLettersName() { Yoppa::S.alphabetsCntr = letterIndex(currentPhase) + 1; }
+void YPStep2::playLettersName() { GameStatics::S.alphabetsCntr = letterIndex(currentPhase) + 1; }
 
 void YPStep2::playCapital() {
-    Yoppa::S.GAME_IN_CAPITAL = true;
+    GameStatics::S.GAME_IN_CAPITAL = true;
     parkAll();
     showPimmi("pimmiTalk");
 }

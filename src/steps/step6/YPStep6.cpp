@@ -10,7 +10,7 @@
 #include "runtime/display/ColorTransform.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
@@ -127,7 +127,7 @@ void YPStep6::stepCharacters() {
 
 void YPStep6::stepStart() {
     canShow = true;
-    if (pimmiMC && Yoppa::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
+    if (pimmiMC && GameStatics::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
 }
 
 void YPStep6::adjustColors() {
@@ -287,7 +287,7 @@ void YPStep6::onUp2(rt::PointerEvent& e) {
 void YPStep6::objDroping(ResultClip& shadow, std::string_view word) {
     parkAll();
     waitingTimeH = 0;
-    Yoppa::S.soundStr = std::string(word);
+    GameStatics::S.soundStr = std::string(word);
     showPimmi("pimmiTalk2");
     ++dropingCntr;
     effects_->x = shadow.x;
@@ -346,7 +346,7 @@ void YPStep6::performShaking(ResultClip& shadow, std::string_view word) {
 
 void YPStep6::playObjSFX() {
     for (const ObjectSound& s : kObjectSounds)
-        if (s.word == Yoppa::S.soundStr) character::playSound(s.id);
+        if (s.word == GameStatics::S.soundStr) character::playSound(s.id);
 }
 
 void YPStep6::clearPlayArt(const std::string& key) {
@@ -360,4 +360,18 @@ void YPStep6::clearPlayArt(const std::string& key) {
 void YPStep6::removeAllTween() {
     if (myScaleTween) myScaleTween->stop();
     myScaleTween = nullptr;
+}
+
+int* YPStep6::objectCounter(step1::Counter which) {
+    using step1::Counter;
+    switch (which) {
+        case Counter::A: return &loopCntA;
+        case Counter::H: return &loopCntH;
+        case Counter::H1: return &loopCntH1;
+        case Counter::H2: return &loopCntH2;
+        case Counter::L1: return &loopCntL1;
+        case Counter::L2: return &loopCntL2;
+        case Counter::None: return nullptr;
+    }
+    return nullptr;
 }

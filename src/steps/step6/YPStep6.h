@@ -8,12 +8,13 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/time/Tween.h"
 #include "steps/framework/CharacterStep.h"
+#include "steps/objects/ObjectClips.h"
 
 // Step 6, shadow matching: three of the letter's objects stand as flat shadows; three boxes
 // with the same objects rise from below in a random order; the child drags each box onto its
 // shadow. A match gives the shadow its colours back, Pimmi says the letter and the word and
 // the object comes to life; after the third the step celebrates.
-class YPStep6 : public CharacterStep {
+class YPStep6 : public CharacterStep, public step1::ObjectClipHost {
 public:
     static constexpr int kStartDelay = 20;
     static constexpr std::uint32_t kShadowTint = 0x568C89;
@@ -29,6 +30,9 @@ public:
     int loopCntH2 = 0;
     int loopCntL1 = 0;
     int loopCntL2 = 0;
+
+    Side objectSide() const override { return Side::Step6; }
+    int* objectCounter(step1::Counter which) override;
 
     std::string currentPhase;
     int levelTime = 180;

@@ -8,7 +8,7 @@
 #include "character/MatchVoiceClips.h"
 #include "character/Voices.h"
 #include "runtime/core/Context.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
@@ -63,7 +63,7 @@ void YPStep8::stepArt() {
     auto background = art::background(art::Scene::Room);
     background->name = "clickArea";
     addChild(background);
-    Yoppa::S.alphabetsCntr = 0;
+    GameStatics::S.alphabetsCntr = 0;
     for (int slot = 1; slot <= 3; ++slot) {
         auto card = rt::make<answerpuzzel_1998>();
         card->name = "answer" + std::to_string(slot);
@@ -119,8 +119,8 @@ void YPStep8::allRandomF(const std::string& letter) {
     for (char c = 'a'; c <= 'z'; ++c)
         if (std::string(1, c) != letter) lettersArray.emplace_back(1, c);
     answerpuzzel_1998& q = qstn();
-    q.pc().gotoAndStop(Yoppa::randomRange(1, 4));
-    q.gotoAndStop(Yoppa::randomRange(1, 2));
+    q.pc().gotoAndStop(GameStatics::randomRange(1, 4));
+    q.gotoAndStop(GameStatics::randomRange(1, 2));
 
     answerpuzzel_1998* right = answerArray[drawIndex(answerArray.size())];
     right->gotoAndStop(q.currentFrame());
@@ -133,12 +133,12 @@ void YPStep8::allRandomF(const std::string& letter) {
         lettersArray.erase(lettersArray.begin() + static_cast<std::ptrdiff_t>(i));
         std::erase(answerArray, card);
     }
-    for (answerpuzzel_1998* c : answerArray2) c->pc().gotoAndStop(Yoppa::randomRange(1, 4));
+    for (answerpuzzel_1998* c : answerArray2) c->pc().gotoAndStop(GameStatics::randomRange(1, 4));
 
     playEffects("appear1");
     isWaitingH = true;
     waitingTimeH = 0;
-    Yoppa::S.alphabetsCntr = q.alphabet().currentFrame();
+    GameStatics::S.alphabetsCntr = q.alphabet().currentFrame();
     playAlphabetsVoice();
     runningPhase = std::string(3, letter.empty() ? ' ' : letter[0]);
     q.alpha = 1;
@@ -166,7 +166,7 @@ void YPStep8::onTweenFinishB() {
     isWaitingH = false;
     if (endGame) return;
     canPick = true;
-    if (Yoppa::S.oneTime) Yoppa::S.oneTime = false;
+    if (GameStatics::S.oneTime) GameStatics::S.oneTime = false;
     else setPimmiTappable(true);
 }
 
@@ -184,7 +184,7 @@ void YPStep8::lastAnim() {
 
 void YPStep8::onTweenFinishC() {
     if (endGame) return;
-    if (isEarlyLetter(Yoppa::S.PHASE_OF_GAME) || playingCntr >= 3) {
+    if (isEarlyLetter(GameStatics::S.PHASE_OF_GAME) || playingCntr >= 3) {
         rndmConfettie();
         return;
     }
@@ -212,7 +212,7 @@ void YPStep8::changeThePhaseInside() {
     if (_justOneTime) {
         _justOneTime = false;
         phaseArray.clear();
-        const std::string& code = Yoppa::S.PHASE_OF_GAME;
+        const std::string& code = GameStatics::S.PHASE_OF_GAME;
         for (char c = 'a'; !code.empty() && c <= code[0]; ++c) phaseArray.push_back(std::string(3, c));
     }
     std::erase(phaseArray, runningPhase);
@@ -222,7 +222,7 @@ void YPStep8::changeThePhaseInside() {
 // Voices
 
 void YPStep8::playAlphabetsVoice() {
-    const int voice = character::letterVoice(Yoppa::S.alphabetsCntr, true);
+    const int voice = character::letterVoice(GameStatics::S.alphabetsCntr, true);
     if (voice >= 0) character::playSound(voice);
 }
 
@@ -290,7 +290,7 @@ void YPStep8::rightAnswer(answerpuzzel_1998& card) {
 }
 
 void YPStep8::wrongAnswer(answerpuzzel_1998& card) {
-    playEffects(Yoppa::randomRange(1, 2) == 1 ? "wrong" : "wrong2");
+    playEffects(GameStatics::randomRange(1, 2) == 1 ? "wrong" : "wrong2");
     tween(card, rt::TweenProp::ScaleX, rt::ease::Elastic::easeOut, 0.5, 0.58, kPopSeconds);
     tween(card, rt::TweenProp::ScaleY, rt::ease::Elastic::easeOut, 0.5, 0.58, kPopSeconds);
     pimmiNegativeExpression();

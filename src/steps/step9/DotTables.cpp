@@ -1,6 +1,6 @@
 #include "steps/step9/DotTables.h"
 
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 
 namespace step9 {
 

@@ -8,7 +8,7 @@
 #include "character/HostLookup.h"
 #include "character/Voices.h"
 #include "runtime/display/Shape.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
@@ -61,7 +61,7 @@ LineDrawing* YPStep9::drawingOnShow() const {
 // Start
 
 void YPStep9::stepArt() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     S.dotToDot_capital = S.dotToDot_cntr % 3 != 0;
     S.hurrayCntr = 0;
     auto background = art::background(art::Scene::Room);
@@ -93,11 +93,11 @@ void YPStep9::stepCharacters() {
 
 void YPStep9::stepStart() {
     canShow1 = true;
-    if (pimmiMC && Yoppa::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
+    if (pimmiMC && GameStatics::S.PIMMI_ON_SCREEN) pimmiMC->x = kHolderX;
 }
 
 void YPStep9::AllRandom() {
-    RootStatics& S = Yoppa::S;
+    RootStatics& S = GameStatics::S;
     S.dontPlay = false;
     ran = step9::drawingForCode(S.PHASE_OF_GAME);
     LineDrawing* d = mainArray[static_cast<std::size_t>(ran)].get();
@@ -131,7 +131,7 @@ void YPStep9::onTweenFinishA() {
 // Frames
 
 void YPStep9::stepFrame() {
-    if (Yoppa::S.dontPlay) character::stopSound(SC::SOUND_SPLASHSOUND);
+    if (GameStatics::S.dontPlay) character::stopSound(SC::SOUND_SPLASHSOUND);
     if (endGame) return;
     if (canShow1 && ++canShowCntr >= kStartDelay) {
         canShowCntr = 0;
@@ -186,7 +186,7 @@ void YPStep9::rightTap() {
 
 void YPStep9::AlphabetVoiceOver() {
     if (endGame || str.size() != 4 || !str.starts_with("hit") || str[3] < 'A' || str[3] > 'Z') return;
-    const int voice = character::letterVoice(str[3] - 'A' + 1, Yoppa::S.dotToDot_capital);
+    const int voice = character::letterVoice(str[3] - 'A' + 1, GameStatics::S.dotToDot_capital);
     if (voice >= 0) character::playSound(voice);
 }
 
@@ -211,7 +211,7 @@ void YPStep9::appearElement() {
 }
 
 void YPStep9::alphaAnim() {
-    Yoppa::S.dontPlay = true;
+    GameStatics::S.dontPlay = true;
     if (endGame) return;
     isWaitingH = true;
     waitingTimeH = 0;

@@ -5,7 +5,7 @@
 
 #include "art/Backgrounds.h"
 #include "runtime/time/Interval.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/StepSounds.h"
 
@@ -50,7 +50,7 @@ void TracingStep::stepCharacters() {
     voiceClass[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(voiceClass[0])));
     addPimmi(voiceClass);
     showPimmi("pimmiTrace1");
-    if (pimmiMC) pimmiMC->x = Yoppa::S.PIMMI_ON_SCREEN ? kHolderX : kOffStageX;
+    if (pimmiMC) pimmiMC->x = GameStatics::S.PIMMI_ON_SCREEN ? kHolderX : kOffStageX;
 }
 
 void TracingStep::stepStart() {
@@ -67,12 +67,12 @@ void TracingStep::stepStart() {
 void TracingStep::onClk(PointerEvent& e) { str = e.targetName(); }
 
 void TracingStep::decideFirstAction() {
-    if (Yoppa::S.PIMMI_ON_SCREEN) {
+    if (GameStatics::S.PIMMI_ON_SCREEN) {
         addLetter();
         return;
     }
     pimmiEntry();
-    Yoppa::S.PIMMI_ON_SCREEN = true;
+    GameStatics::S.PIMMI_ON_SCREEN = true;
 }
 
 void TracingStep::pimmiEntry() {
@@ -163,7 +163,7 @@ void TracingStep::addLetter() {
     myScaleTween = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(l), rt::TweenProp::Alpha, rt::ease::Strong::easeOut, 0, 1, 0.5);
     myScaleTween->addEventListener(
         rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) { onFadeInEnd(); }, {.owner = this});
-    Yoppa::S.alphabetsCntr = l->letterPlace() + 1;
+    GameStatics::S.alphabetsCntr = l->letterPlace() + 1;
 }
 
 void TracingStep::onFadeInEnd() {
@@ -334,7 +334,7 @@ void TracingStep::startAnimF() {
         myScaleTween = rt::make<rt::Tween>(target, rt::TweenProp::Alpha, rt::ease::Regular::easeOut, 0.5, 1, 1.5);
     }
     if (pimmiMC) pimmiMC->removeChildren();
-    Yoppa::S.GAME_IN_CAPITAL = form == tracing::Form::Capital;
+    GameStatics::S.GAME_IN_CAPITAL = form == tracing::Form::Capital;
     isWaitingH = true;
     waitingTimeH = 0;
     showPimmi(finishVoice());

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "menus/touchlist/controls/TouchList.h"
-#include "menus/touchlist/controls/TouchList2.h"
-#include "menus/touchlist/events/ListItemEvent.h"
-#include "menus/touchlist/renderers/ITouchListItemRenderer.h"
+#include "ui/touchlist/controls/TouchList.h"
+#include "ui/touchlist/controls/TouchList2.h"
+#include "ui/touchlist/events/ListItemEvent.h"
+#include "ui/touchlist/renderers/ITouchListItemRenderer.h"
 #include "runtime/core/Context.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"

@@ -7,7 +7,7 @@
 #include "minigames/YPMiniStep_Helicopter.h"
 #include "sound/SoundIds.h"
 #include "sound/YPSoundController.h"
-#include "steps/framework/PimmiGoodBye.h"
+#include "panel/PimmiGoodBye.h"
 #include "support/RideExits.h"
 
 namespace {

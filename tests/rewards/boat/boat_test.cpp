@@ -8,8 +8,8 @@
 #include "sound/SoundAssetTable.h"
 #include "sound/SoundIds.h"
 #include "sound/YPSoundController.h"
-#include "steps/framework/Pannel.h"
-#include "steps/framework/PimmiGoodBye.h"
+#include "panel/Pannel.h"
+#include "panel/PimmiGoodBye.h"
 #include "support/RideExits.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "progress/GameData.h"
 #include "rewards/RewardClips.h"
 #include "runtime/audio/SoundMixer.h"
-#include "shell/GameHost.h"
+#include "root/GameHost.h"
 #include "shell/placeholder_fixture.h"
 #include "sound/SoundAssetTable.h"
 #include "sound/SoundIds.h"

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "menus/touchlist/controls/TouchList2.h"
+#include "ui/touchlist/controls/TouchList2.h"
 #include "rewards/GiftShowcase.h"
-#include "rewards/Sparkle.h"
+#include "effects/Sparkle.h"
 #include "shell/placeholder_fixture.h"
 #include "sound/SoundAssetTable.h"
 #include "sound/SoundIds.h"

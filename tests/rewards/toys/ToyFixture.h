@@ -11,7 +11,7 @@
 #include "sound/SoundAssetTable.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 
 class ToyScreenTest : public StartedRoot {
 protected:

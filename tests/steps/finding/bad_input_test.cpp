@@ -1,6 +1,6 @@
 #include "FindingFixture.h"
 #include "runtime/display/Shape.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 
 class FindingBadInput : public FindingTest {};
 

@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "FindingFixture.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 
 class FindingLeaving : public FindingTest {
 protected:

@@ -1,6 +1,6 @@
 #include "FindingFixture.h"
 #include "character/QuestionClips.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 
 class FindingPlay : public FindingTest {
 protected:

@@ -7,7 +7,7 @@
 #include "runtime/audio/SoundMixer.h"
 #include "shell/placeholder_fixture.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 #include "steps/framework/YPContainer.h"
 #include "TestStep.h"
 

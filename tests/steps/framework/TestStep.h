@@ -11,9 +11,9 @@
 #include "shell/Yoppa.h"
 #include "character/CharacterHolder.h"
 #include "steps/framework/LearningStep.h"
-#include "steps/framework/MainPannel.h"
+#include "panel/MainPannel.h"
 #include "steps/framework/MiniGameStep.h"
-#include "steps/framework/PimmiGoodBye.h"
+#include "panel/PimmiGoodBye.h"
 #include "steps/framework/QuestionRounds.h"
 
 namespace test_steps {

@@ -3,7 +3,7 @@
 
 #include "FrameworkFixture.h"
 #include "sound/YPSoundController.h"
-#include "steps/framework/PimmiGoodBye.h"
+#include "panel/PimmiGoodBye.h"
 
 using test_steps::TestMiniGame;
 using test_steps::TestScene;

@@ -4,7 +4,7 @@
 
 #include "FrameworkFixture.h"
 #include "steps/framework/CharacterStep.h"
-#include "steps/framework/PimmiGoodBye.h"
+#include "panel/PimmiGoodBye.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "runtime/display/Stage.h"
 #include "character/HostLookup.h"
 #include "character/ResultClips.h"
-#include "steps/step1/ObjectClips.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/ObjectClips.h"
+#include "steps/objects/Step1Words.h"
 #include "steps/step6/YPStep6.h"
 
 using step1::ClipRow;
@@ -183,6 +183,31 @@ TEST_F(ObjectClips, DogAndDrumShareTheirCounterInStep6) {
     EXPECT_EQ(drum.finalFrame, 51);
     EXPECT_EQ(s->loopCntL1, 3) << "the drum does not reset the count in step 6";
     s->dispose();
+}
+
+TEST_F(ObjectClips, ClipsWithoutAStep6CounterEachCountTheirOwnPasses) {
+    // A step-6 side with no counter of the step's: each clip keeps its own count, in every
+    // step and every run.
+    static constexpr ClipRow kRow{.className = "counterless", .word = "dog", .end = End::Limit, .passEnd = 6,
+                                  .limit6 = 3, .step6 = true};
+    for (int run = 0; run < 2; ++run) {
+        auto s = rt::make<YPStep6>();
+        ctx->stage().addChild(s);
+        rt::Ref<rt::Clip> clips[2];
+        for (auto& clip : clips) {
+            auto shadow = rt::make<rt::Clip>(1);
+            shadow->stop();
+            s->addChild(shadow);
+            clip = rt::make<step1::ObjectClip>(kRow, ResultClip::kPictureSize);
+            shadow->addChild(clip);
+        }
+        for (auto& clip : clips) {
+            const Run r = play(*clip, nullptr);
+            EXPECT_EQ(r.replays, kRow.limit6 - 1) << "run " << run;
+            EXPECT_EQ(r.finalFrame, 1);
+        }
+        s->dispose();
+    }
 }
 
 TEST_F(ObjectClips, OutsideAHostAClipIsSilentAndHaltsAtItsFirstStop) {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Step1Fixture.h"
-#include "character/LearningStepHost.h"
-#include "steps/step1/ObjectClips.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/framework/LearningStepHost.h"
+#include "steps/objects/ObjectClips.h"
+#include "steps/objects/Step1Words.h"
 
 class Step1Flow : public Step1Test {
 protected:

@@ -7,8 +7,8 @@
 #include "character/Voices.h"
 #include "sound/SoundIds.h"
 #include "steps/step1/LetterReels.h"
-#include "steps/step1/ObjectClips.h"
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/ObjectClips.h"
+#include "steps/objects/Step1Words.h"
 
 using SC = SoundIds;
 

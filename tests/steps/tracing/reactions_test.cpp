@@ -2,7 +2,7 @@
 #include "TracingFixture.h"
 #include "character/HostTable.h"
 #include "runtime/audio/SoundMixer.h"
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 
 namespace {
 

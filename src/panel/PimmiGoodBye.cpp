@@ -1,8 +1,8 @@
-#include "steps/framework/PimmiGoodBye.h"
+#include "panel/PimmiGoodBye.h"
 
 #include "art/Character.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ PimmiGoodBye::PimmiGoodBye() : rt::Clip(kFrames) {
     figure->name = "pimmi";
     pimmi_ = add(figure);
     addFrameScript(1, [this] { stop(); });
-    addFrameScript(2, [] { stepSound::play(SoundIds::SOUND_GOODBYESOUND); });
+    addFrameScript(2, [] { sounds::play(SoundIds::SOUND_GOODBYESOUND); });
     stop();
     poseFrame(1);
 }

@@ -1,4 +1,4 @@
-#include "character/LearningStepHost.h"
+#include "steps/framework/LearningStepHost.h"
 
 #include <algorithm>
 #include <array>
@@ -17,10 +17,10 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Trace.h"
 #include "runtime/time/Tween.h"
-#include "shell/RootStatics.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LearningStep.h"
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ T* addOnTop(rt::Container& step, const rt::Ref<T>& clip) {
 
 LearningStepHost::LearningStepHost(rt::Container& view, const character::HostRow& row,
                                    const character::StepHostRule& rule)
-    : PimmiHost(view, row), rule_(&rule) {}
+    : StepClipHost(view, row, rule) {}
 
 bool LearningStepHost::isLeaving() const {
     const auto* panelHost = dynamic_cast<const PannelHost*>(&hostView());

@@ -16,8 +16,8 @@
 // The base of the game's screens: a clip stopped on its first frame, its art built from the
 // art kit's parts in 800 x 480 layout coordinates, and the one way a screen takes taps:
 // `on(name, action)` binds a click (or a press) on the child of that instance name, and
-// `listen()`/`unlisten()` start and end the handling. The root finds a screen's root with
-// `Yoppa::of(this)`; sounds go through `sounds::` (sound/Sounds.h).
+// `listen()`/`unlisten()` start and end the handling. A screen finds its root with
+// `GameRoot::of(this)` (root/GameRoot.h); sounds go through `sounds::` (sound/Sounds.h).
 class Screen : public rt::Clip {
 public:
     using Action = std::function<void()>;

@@ -1,4 +1,4 @@
-#include "rewards/Sparkle.h"
+#include "effects/Sparkle.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "menus/touchlist/controls/KineticList.h"
+#include "ui/touchlist/controls/KineticList.h"
 
 // The vertical touch list, with a thin scroll bar at its right edge that shows while the
 // content moves and fades out once it rests. The list counts as settled, for the item

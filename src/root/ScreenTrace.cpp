@@ -1,4 +1,4 @@
-#include "shell/ScreenTrace.h"
+#include "root/ScreenTrace.h"
 
 #include <cxxabi.h>
 

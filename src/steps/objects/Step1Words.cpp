@@ -1,4 +1,4 @@
-#include "steps/step1/Step1Words.h"
+#include "steps/objects/Step1Words.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "steps/step1/ObjectArt.h"
+#include "steps/objects/ObjectArt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "steps/framework/MainPannel.h"
+#include "panel/MainPannel.h"
 
 #include "art/Buttons.h"
 

@@ -1,17 +1,6 @@
-#include "shell/RootStatics.h"
-
-#include "progress/GameData.h"
-#include "progress/StarData.h"
-#include "shell/Yoppa.h"
+#include "root/RootStatics.h"
 
 RootStatics GameStatics::S;
-
-void resetGameStatics() {
-    Yoppa::S = RootStatics{};
-    Yoppa::allGameData = nullptr;
-    GameData::resetStatics();
-    StarData::resetStatics();
-}
 
 int letterIndex(std::string_view code) {
     if (code.size() != 3 || code[0] < 'a' || code[0] > 'z' || code[1] != code[0] || code[2] != code[0]) return -1;

@@ -103,6 +103,11 @@ struct GameStatics {
     static int randomRange(int min, int max);
     // Writes the statics' share of the root store "eachgamedata" (nothing outside a run).
     static void updateSharedObject();
+    // Every gift's GiftClicked flag back to "false".
+    static void resetClickedArray();
+    // The age selection's STEP_OFF ("twoTOthree", "fourTOfive"; else left as it is) and
+    // currentLevel at the first step left on.
+    static void stepOffByAge();
 };
 
 // Place of a letter code "aaa".."zzz" in the alphabet (0..25), or -1 for any other text.
@@ -111,5 +116,6 @@ int letterIndex(std::string_view code);
 std::string letterCode(int index);
 
 // Program-start values for every game static: the root's state, the root store, the played
-// and star flags. For test fixtures that start a fresh run in the same process.
+// and star flags. For test fixtures that start a fresh run in the same process. (The shell
+// defines it: it alone knows every static.)
 void resetGameStatics();

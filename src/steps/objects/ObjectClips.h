@@ -7,9 +7,6 @@
 #include "runtime/display/Clip.h"
 #include "sound/SoundIds.h"
 
-class YPStep1;
-class YPStep6;
-
 // The object animation clips of the letter meeting and the shadow step: one scripted-clip
 // engine run by a row of data per class. A clip parks on frame 1; started at frame 2 it
 // plays its sound frames and its passes, counting them on its host step's counters, and at
@@ -253,10 +250,35 @@ const ClipRow* rowForClass(std::string_view className);
 // Whether a row has a step-6 side.
 constexpr bool hasStep6Side(const ClipRow& r) { return r.step6 || r.counter6 != Counter::None; }
 
-// A clip's host: the step three levels up (step 1) or two levels up (step 6), else none.
+// What an object clip asks of the step that holds it. Step 1 holds its clips three levels
+// up, step 6 two levels up.
+class ObjectClipHost {
+public:
+    enum class Side { Step1, Step6 };
+    virtual Side objectSide() const = 0;
+    // The host's counter `which`, or null when it has none.
+    virtual int* objectCounter(Counter which) = 0;
+    // Only the object on show may count passes and report its end (step 1).
+    virtual bool isCurrentObject(const rt::Clip* clip) const {
+        (void)clip;
+        return true;
+    }
+    // A one-shot, limit or tail end (step 1).
+    virtual void afterObjAnimation() {}
+    // A wall-clock end opens the step's gates itself (step 1).
+    virtual void objectTimeUp() {}
+
+protected:
+    ObjectClipHost() = default;
+    ObjectClipHost(const ObjectClipHost&) = default;
+    ObjectClipHost& operator=(const ObjectClipHost&) = default;
+    ~ObjectClipHost() = default;
+};
+
+// A clip's host: a step-1 side three levels up or a step-6 side two levels up, else none.
 struct ClipHost {
-    YPStep1* step1 = nullptr;
-    YPStep6* step6 = nullptr;
+    ObjectClipHost* step1 = nullptr;
+    ObjectClipHost* step6 = nullptr;
     explicit operator bool() const { return step1 || step6; }
 };
 
@@ -277,13 +299,14 @@ private:
     void tailReached();
     void stopSounds(std::span<const int> ids);
     int* counter(const ClipHost& host, Counter which) const;
-    int& passCounter(const ClipHost& host) const;
+    int& passCounter(const ClipHost& host);
 
     const ClipRow* row_;
     double size_;
     std::string_view artWord_;
     rt::DisplayObject* picture_ = nullptr;
     rt::DisplayObject* extra_ = nullptr;
+    int passes_ = 0;  // the passes of a clip whose host has no counter for it
 };
 
 // The clip of a row under its class name.

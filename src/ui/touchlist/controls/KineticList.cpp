@@ -1,12 +1,12 @@
-#include "menus/touchlist/controls/KineticList.h"
+#include "ui/touchlist/controls/KineticList.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "menus/touchlist/events/ListItemEvent.h"
-#include "menus/touchlist/renderers/ITouchListItemRenderer.h"
+#include "ui/touchlist/events/ListItemEvent.h"
+#include "ui/touchlist/renderers/ITouchListItemRenderer.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/PointerEvent.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "menus/touchlist/controls/KineticList.h"
+#include "ui/touchlist/controls/KineticList.h"
 
 // The horizontal touch list, without a scroll bar; its window reaches 20 px left of the
 // origin. Built while the root's showGiftOnPos is set, it opens scrolled to the newest

@@ -1,13 +1,13 @@
-#include "steps/framework/PannelHost.h"
+#include "panel/PannelHost.h"
 
 #include "character/CharacterHolder.h"
-#include "shell/GameRoot.h"
-#include "shell/RootStatics.h"
+#include "root/GameRoot.h"
+#include "root/RootStatics.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/MainPannel.h"
-#include "steps/framework/Pannel.h"
-#include "steps/framework/PimmiGoodBye.h"
-#include "steps/framework/StepSounds.h"
+#include "panel/MainPannel.h"
+#include "panel/Pannel.h"
+#include "panel/PimmiGoodBye.h"
+#include "sound/Sounds.h"
 
 PannelHost::PannelHost(rt::Container& self, Kind kind) : self_(self), kind_(kind) {}
 
@@ -117,8 +117,8 @@ void PannelHost::leave(bool home) {
             break;
     }
     leavePressed(home);
-    stepSound::stopAllEffects();
-    stepSound::play(SoundIds::SOUND_SELECTION);
+    sounds::stopAllEffects();
+    sounds::play(SoundIds::SOUND_SELECTION);
     if (CharacterHolder* holder = characterHolder()) holder->showPimmi("pimmiGoodBye");
     // The back key waits until the next screen is up.
     if (kind_ == Kind::Toy) GameStatics::S.transitionIsPlaying = true;
@@ -131,29 +131,29 @@ void PannelHost::openGifts(GameRoot& root) {
         case Kind::Step:
             // The showcase opens over the step, which keeps running underneath, muted.
             if (blockAchievements) return;
-            stepSound::play(SoundIds::SOUND_SELECTION);
-            stepSound::setEffectsVolume(0);
+            sounds::play(SoundIds::SOUND_SELECTION);
+            sounds::setEffectsVolume(0);
             S.showGiftOnPos = false;
             root.createAchievements();
             return;
         case Kind::MiniGame:
             canPick = false;
-            stepSound::play(SoundIds::SOUND_SELECTION);
+            sounds::play(SoundIds::SOUND_SELECTION);
             S.showGiftOnPos = false;
             root.createAchievements2();
             return;
         case Kind::Boat:
             canPick = false;
-            stepSound::play(SoundIds::SOUND_SELECTION);
+            sounds::play(SoundIds::SOUND_SELECTION);
             dropOwnHandlers();
             S.showGiftOnPos = false;
             root.createAchievements2();
             return;
         case Kind::Toy:
             canPick = false;
-            stepSound::stopMusic(SoundIds::MUSIC_INGAME66);
-            stepSound::playMusic(SoundIds::MUSIC_WELCOME);
-            stepSound::play(SoundIds::SOUND_SELECTION);
+            sounds::stopMusic(SoundIds::MUSIC_INGAME66);
+            sounds::playMusic(SoundIds::MUSIC_WELCOME);
+            sounds::play(SoundIds::SOUND_SELECTION);
             S.showGiftOnPos = false;
             callAchievements();
             return;
@@ -163,10 +163,10 @@ void PannelHost::openGifts(GameRoot& root) {
 }
 
 void PannelHost::callAchievements() {
-    stepSound::stopMusic(SoundIds::MUSIC_INGAME66);
-    stepSound::playMusic(SoundIds::MUSIC_WELCOME);
+    sounds::stopMusic(SoundIds::MUSIC_INGAME66);
+    sounds::playMusic(SoundIds::MUSIC_WELCOME);
     parkCharacters();
-    stepSound::stopAllEffects();
+    sounds::stopAllEffects();
     dropOwnHandlers();
     if (GameRoot* root = GameRoot::of(&self_)) root->createAchievements2();
 }
@@ -186,8 +186,8 @@ bool PannelHost::selectionPress(const std::string& name) {
     if (name == "btnHome") {
         GameRoot* root = GameRoot::of(&self_);
         if (!root) return true;
-        stepSound::stopAllEffects();
-        stepSound::play(SoundIds::SOUND_SELECTION);
+        sounds::stopAllEffects();
+        sounds::play(SoundIds::SOUND_SELECTION);
         root->createWelcome();
         dropOwnHandlers();
         return true;
@@ -195,7 +195,7 @@ bool PannelHost::selectionPress(const std::string& name) {
     if (name == "achievementsBtn") {
         GameRoot* root = GameRoot::of(&self_);
         if (!root) return true;
-        stepSound::play(SoundIds::SOUND_SELECTION);
+        sounds::play(SoundIds::SOUND_SELECTION);
         GameStatics::S.showGiftOnPos = false;
         root->createAchievements();
         return true;

@@ -6,7 +6,7 @@
 #include "character/ClickEffect.h"
 #include "character/EndEffects.h"
 #include "character/PimmiFlying.h"
-#include "character/PimmiHost.h"
+#include "character/StepClipHost.h"
 #include "character/PimmiOnCar.h"
 #include "character/PimmiParachute.h"
 #include "character/PimmiWithPlane.h"
@@ -21,16 +21,11 @@
 // A step derives from the framework's CharacterStep, which joins this class to the step
 // and runs its per-frame part; it calls rndmConfettie() when its play is over and
 // overrides the hooks below where it does more than the defaults.
-class LearningStepHost : public PimmiHost {
+class LearningStepHost : public StepClipHost {
 public:
     LearningStepHost(rt::Container& view, const character::HostRow& row, const character::StepHostRule& rule);
 
-    const character::StepHostRule& stepHostRule() const { return *rule_; }
-
     // ---- Celebration fields
-    bool isHappy = false;
-    int happyCnt = 0;
-    int boardRndm = 0;
     int maxCntr = 100;
     int _starCntr = 0;
     bool _starDone = false;
@@ -76,12 +71,6 @@ public:
     // The step's onDown for a touch on "clickArea" at `local`: a splash when the gates let it.
     ClickEffect* clickAreaTouched(rt::Point local);
 
-    // ---- What clips call on the step
-    // PimmiTalk2's frame-10 call, in a step whose rule writes the word.
-    virtual void displayTxt() {}
-    // PimmiPhonic's frame-2 call: the step says the sound of the letter it asked.
-    virtual void playRespectiveVoiceOver() {}
-
 protected:
     // The hooks. Their defaults serve a step built on the framework's LearningStep (whose
     // panel fields and end-of-step members they use); a step overrides what it does more.
@@ -108,7 +97,6 @@ private:
     rt::Clip* arrivalOnShow() const;
     void removeOverlay();
 
-    const character::StepHostRule* rule_;
     // The tick an overlay celebration started in: its count starts with the next frame, so
     // it lasts maxCntr frames wherever in a tick the step started it.
     std::uint64_t overlayStartTick_ = 0;

@@ -1,4 +1,4 @@
-#include "steps/step1/ObjectClips.h"
+#include "steps/objects/ObjectClips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,8 @@
 #include "character/HostLookup.h"
 #include "character/ResultClips.h"
 #include "runtime/display/Shape.h"
-#include "steps/step1/ObjectArt.h"
-#include "steps/step1/Step1Words.h"
-#include "steps/step1/YPStep1.h"
-#include "steps/step6/YPStep6.h"
+#include "steps/objects/ObjectArt.h"
+#include "steps/objects/Step1Words.h"
 
 namespace step1 {
 
@@ -217,34 +215,21 @@ ObjectClip::ObjectClip(const ClipRow& row, double size) : rt::Clip(lastFrameOf(r
 
 ClipHost ObjectClip::findHost() const {
     ClipHost host;
-    if (auto* s1 = dynamic_cast<YPStep1*>(ancestor(3))) host.step1 = s1;
-    else if (auto* s6 = dynamic_cast<YPStep6*>(ancestor(2)); s6 && ancestor(3)) host.step6 = s6;
+    using Side = ObjectClipHost::Side;
+    if (auto* s1 = dynamic_cast<ObjectClipHost*>(ancestor(3)); s1 && s1->objectSide() == Side::Step1) host.step1 = s1;
+    else if (auto* s6 = dynamic_cast<ObjectClipHost*>(ancestor(2)); s6 && s6->objectSide() == Side::Step6 && ancestor(3))
+        host.step6 = s6;
     return host;
 }
 
 int* ObjectClip::counter(const ClipHost& host, Counter which) const {
-    if (host.step1) {
-        if (which == Counter::A) return &host.step1->loopCntA;
-        return &host.step1->loopCntH;
-    }
-    if (!host.step6) return nullptr;
-    YPStep6& s = *host.step6;
-    switch (which) {
-        case Counter::A: return &s.loopCntA;
-        case Counter::H: return &s.loopCntH;
-        case Counter::H1: return &s.loopCntH1;
-        case Counter::H2: return &s.loopCntH2;
-        case Counter::L1: return &s.loopCntL1;
-        case Counter::L2: return &s.loopCntL2;
-        case Counter::None: return nullptr;
-    }
-    return nullptr;
+    ObjectClipHost* h = host.step1 ? host.step1 : host.step6;
+    return h ? h->objectCounter(which) : nullptr;
 }
 
-int& ObjectClip::passCounter(const ClipHost& host) const {
-    static int none = 0;
+int& ObjectClip::passCounter(const ClipHost& host) {
     int* c = counter(host, host.step1 ? Counter::A : row_->counter6);
-    return c ? *c : none;
+    return c ? *c : passes_;
 }
 
 void ObjectClip::stopSounds(std::span<const int> ids) {
@@ -265,7 +250,7 @@ void ObjectClip::runFrame(int frame) {
     for (const SoundCue& c : r.sounds) {
         if (c.frame != frame || c.id < 0) continue;
         if (c.whenPassesDone > 0) {
-            if (host.step1 && host.step1->loopCntA == c.whenPassesDone) character::playSound(c.id);
+            if (host.step1 && *host.step1->objectCounter(Counter::A) == c.whenPassesDone) character::playSound(c.id);
         } else if (c.on[0] > 0) {
             int* n = counter(host, host.step1 ? Counter::H : c.step6);
             if (!n) continue;
@@ -312,11 +297,7 @@ void ObjectClip::passEnded() {
     }
     stopSounds(r.stopAtEnd);
     if (r.end == End::WallClock) {
-        if (YPStep1* s = host.step1) {
-            if (s->objectsArray.empty()) s->nowCanChange = true;
-            s->canPick = true;
-            s->canSwipe = true;
-        }
+        if (host.step1) host.step1->objectTimeUp();
     } else if (host.step1) {
         host.step1->afterObjAnimation();
     }
@@ -325,7 +306,7 @@ void ObjectClip::passEnded() {
 
 void ObjectClip::tailReached() {
     stopSounds(row_->stopAtEnd);
-    if (YPStep1* s = findHost().step1) s->afterObjAnimation();
+    if (ObjectClipHost* s = findHost().step1) s->afterObjAnimation();
 }
 
 void ObjectClip::poseFrame(int frame) {
@@ -381,7 +362,8 @@ Symbol4pre_980::Symbol4pre_980() : rt::Clip(kFrames) {
         addChild(b);
     }
     addFrameScript(1, [this] {
-        if (dynamic_cast<YPStep1*>(ancestor(4))) character::playSound(SoundIds::SOUND_FISHANIM);
+        auto* host = dynamic_cast<ObjectClipHost*>(ancestor(4));
+        if (host && host->objectSide() == ObjectClipHost::Side::Step1) character::playSound(SoundIds::SOUND_FISHANIM);
     });
     poseFrame(1);
 }

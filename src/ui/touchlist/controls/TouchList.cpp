@@ -1,4 +1,4 @@
-#include "menus/touchlist/controls/TouchList.h"
+#include "ui/touchlist/controls/TouchList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "steps/framework/Pannel.h"
+#include "panel/Pannel.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include "art/Paint.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/PannelHost.h"
-#include "steps/framework/StepSounds.h"
+#include "panel/PannelHost.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ Pannel::Pannel() : rt::Clip(kFrames) {
 }
 
 void Pannel::soundIfHosted() const {
-    if (dynamic_cast<PannelHost*>(parent())) stepSound::play(SoundIds::SOUND_APPEARSOUND);
+    if (dynamic_cast<PannelHost*>(parent())) sounds::play(SoundIds::SOUND_APPEARSOUND);
 }
 
 void Pannel::poseFrame(int frame) {

@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "root/GameState.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+// What the steps, their panel and the screens ask of the game root, for code that needs no
+// more of it (the root class is `Yoppa`, in shell/Yoppa.h): every layer below the shell.
+class GameRoot {
+public:
+    // The root `o` lies under, or null: the one lookup of the root (`Yoppa::of` is the same,
+    // typed as the root class).
+    static GameRoot* of(const rt::DisplayObject* o);
+
+    virtual GameStateValue gameState() const = 0;
+    virtual void createWelcome() = 0;
+    virtual void createSelection() = 0;
+    virtual void createRewardScreen() = 0;
+    // The gift showcase over the screen on show, and the one that replaces it.
+    virtual void createAchievements() = 0;
+    virtual void createAchievements2() = 0;
+    // The letter's played flags of steps 1 to 10: the next step or the reward screen.
+    virtual void setNextLevelF(const std::array<std::string, 10>& flags) = 0;
+
+    // What the menus, the rewards and the parents' area ask of it.
+    virtual void setGameState(GameStateValue state) = 0;
+    virtual void startGame() = 0;
+    virtual void startLevel2() = 0;
+    virtual void resetAllLevels() = 0;
+    virtual void createActivityScreen() = 0;
+    virtual void createWaterScreen() = 0;
+    virtual void createInstruction() = 0;
+    virtual void createParentPopup() = 0;
+    virtual void createParents() = 0;
+    virtual void createResetInfo() = 0;
+    virtual void removeInstructionScreen() = 0;
+    virtual void removeParentPopup() = 0;
+    virtual void removeParentScreen() = 0;
+    virtual void removeGameResetInfo() = 0;
+    virtual void removeAchievements() = 0;
+    virtual void trackScreen(const std::string& type) = 0;
+    // The root as the display object it is.
+    virtual rt::DisplayObject& rootObject() = 0;
+    // The selection and the reward screen the root holds, attached or not yet (behind the
+    // iris it holds a screen before attaching it); null when it holds none.
+    virtual const rt::DisplayObject* heldSelection() const = 0;
+    virtual const rt::DisplayObject* heldRewardScreen() const = 0;
+
+protected:
+    ~GameRoot() = default;
+};
