@@ -37,7 +37,8 @@ GENERATOR_VERSION = "3"
 
 RATE = 44100
 KINDS = ("voice", "effect", "note", "music")
-HEADER = ("asset", "kind", "ids", "recipe")
+HEADER = ("asset", "kind", "ids", "factor", "loop", "recipe")
+NO_ASSET = "-"   # a row of ids that have no sound object: every other column "-" too
 PEAK_DB = -3.0
 SOUNDFONTS = ("/usr/share/sounds/sf2/TimGM6mb.sf2",)
 MANIFEST = ".manifest.tsv"
@@ -46,6 +47,10 @@ PROG = "gen_sounds"
 
 NAME_RE = re.compile(r"^[A-Za-z0-9_]+$")
 ID_RE = re.compile(r"^(SOUND|MUSIC)_[A-Za-z0-9_]+=\d+$")
+FACTOR_RE = re.compile(r"^\d+(\.\d+)?$")
+LOOPS = {"loop": True, "once": False}
+# The id spaces: the game keeps one slot per value, so values must lie inside them.
+ID_SLOTS = {"SOUND": 900, "MUSIC": 21}
 
 
 class TableError(Exception):
@@ -1263,11 +1268,22 @@ class Segment:
 
 
 @dataclasses.dataclass
+class SoundId:
+    """One constant of the game and the object behind it (asset None: it has none)."""
+    constant: str
+    value: int
+    asset: str | None
+    factor: str      # the volume factor as written, a decimal number; "" without an asset
+    loop: bool
+    line: int
+
+
+@dataclasses.dataclass
 class Row:
     line: int
     name: str
     kind: str
-    ids: list[str]
+    ids: list[SoundId]
     recipe: str
     segments: list[Segment]
 
@@ -1340,9 +1356,43 @@ def parse_recipe(recipe: str) -> list[Segment]:
     return segments
 
 
-def read_table(path: str) -> list[Row]:
-    """Reads and validates the whole table; every problem is reported with its line."""
-    rows, problems, seen_names, seen_ids = [], [], {}, {}
+def per_id(raw: str, count: int, what: str) -> list[str]:
+    """A column that holds one value for every id of its row, or one value per id."""
+    values = raw.split(",")
+    if len(values) == 1:
+        return values * count
+    if len(values) != count:
+        raise TableError(f"{what}: {len(values)} values for {count} ids (give one, or one per id)")
+    return values
+
+
+def parse_ids(raw: str, factor: str, loop: str, asset: str | None, number: int) -> list[SoundId]:
+    parsed = []
+    for i in raw.split(","):
+        if not ID_RE.match(i):
+            raise TableError(f"bad id '{i}' (NAME=value)")
+        constant, _, value = i.partition("=")
+        slots = ID_SLOTS[constant.partition("_")[0]]
+        if int(value) >= slots:
+            raise TableError(f"{i}: value must lie in 0..{slots - 1}")
+        parsed.append((constant, int(value)))
+    if asset is None:
+        return [SoundId(c, v, None, "", False, number) for c, v in parsed]
+    factors = per_id(factor, len(parsed), "factor")
+    loops = per_id(loop, len(parsed), "loop")
+    for f in factors:
+        if not FACTOR_RE.match(f) or float(f) <= 0:
+            raise TableError(f"bad factor '{f}' (a decimal number above 0)")
+    for lp in loops:
+        if lp not in LOOPS:
+            raise TableError(f"bad loop '{lp}' (loop or once)")
+    return [SoundId(c, v, asset, f, LOOPS[lp], number) for (c, v), f, lp in zip(parsed, factors, loops)]
+
+
+def read_sound_table(path: str) -> tuple[list[Row], list[SoundId]]:
+    """Reads and validates the whole table; every problem is reported with its line. Returns the
+    rows with a recording and every id in the order of the table."""
+    rows, ids, problems, seen_names, seen_ids, seen_values = [], [], [], {}, {}, {}
     try:
         with open(path, encoding="utf-8") as f:
             lines = f.read().splitlines()
@@ -1361,29 +1411,38 @@ def read_table(path: str) -> list[Row]:
         if len(cols) != len(HEADER):
             problems.append(f"{path}:{number}: expected {len(HEADER)} tab-separated columns, got {len(cols)}")
             continue
-        name, kind, ids, recipe = cols
+        name, kind, id_col, factor, loop, recipe = cols
         where = f"{path}:{number}: {name}"
         try:
-            if not NAME_RE.match(name):
-                raise TableError("asset name must be letters, digits and '_'")
-            if name in seen_names:
-                raise TableError(f"duplicate asset (line {seen_names[name]})")
-            seen_names[name] = number
-            if kind not in KINDS:
-                raise TableError(f"unknown kind '{kind}'")
-            id_list = ids.split(",")
-            for i in id_list:
-                if not ID_RE.match(i):
-                    raise TableError(f"bad id '{i}' (NAME=value)")
-                constant = i.partition("=")[0]
-                if constant in seen_ids:
-                    raise TableError(f"{constant} also on line {seen_ids[constant]}")
-                seen_ids[constant] = number
+            silent = name == NO_ASSET
+            if silent:
+                if (kind, factor, loop, recipe) != (NO_ASSET,) * 4:
+                    raise TableError("a row without an asset has '-' in every column but ids")
+            else:
+                if not NAME_RE.match(name):
+                    raise TableError("asset name must be letters, digits and '_'")
+                if name in seen_names:
+                    raise TableError(f"duplicate asset (line {seen_names[name]})")
+                seen_names[name] = number
+                if kind not in KINDS:
+                    raise TableError(f"unknown kind '{kind}'")
+            row_ids = parse_ids(id_col, factor, loop, None if silent else name, number)
+            for i in row_ids:
+                if i.constant in seen_ids:
+                    raise TableError(f"{i.constant} also on line {seen_ids[i.constant]}")
+                seen_ids[i.constant] = number
+                space = i.constant.partition("_")[0]
+                if (space, i.value) in seen_values:
+                    raise TableError(f"{i.constant}: value {i.value} also taken by {seen_values[(space, i.value)]}")
+                seen_values[(space, i.value)] = i.constant
+            ids.extend(row_ids)
+            if silent:
+                continue
             segments = parse_recipe(recipe)
             is_tune = len(segments) == 1 and segments[0].preset.name == "tune"
             if (kind == "music") != is_tune:
                 raise TableError("music rows, and only they, are one tune")
-            rows.append(Row(number, name, kind, id_list, recipe, segments))
+            rows.append(Row(number, name, kind, row_ids, recipe, segments))
         except TableError as e:
             problems.append(f"{where}: {e}")
     if not header_seen:
@@ -1393,7 +1452,12 @@ def read_table(path: str) -> list[Row]:
         problems.append(f"{path}: tune '{t}' used by more than one row")
     if problems:
         raise TableError("\n".join(problems))
-    return rows
+    return rows, ids
+
+
+def read_table(path: str) -> list[Row]:
+    """The rows with a recording, validated as read_sound_table does."""
+    return read_sound_table(path)[0]
 
 
 def check_tunes() -> list[str]:

@@ -12,6 +12,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 namespace character {
 
@@ -132,7 +133,7 @@ StepClipHost* BoardClip::host() const { return character::learningStepAt(*this, 
 void BoardClip::voiceOn(int frame, std::function<int()> voice) {
     addFrameScript(frame, [this, voice = std::move(voice)] {
         if (!host()) return;
-        if (const int id = voice(); id >= 0) character::playSound(id);
+        if (const int id = voice(); id >= 0) sounds::play(id);
     });
 }
 
@@ -144,7 +145,7 @@ void BoardClip::laugh() {
     StepClipHost* h = host();
     if (!h) return;
     h->isHappy = true;
-    character::playSound(SoundIds::SOUND_LAUGH);
+    sounds::play(SoundIds::SOUND_LAUGH);
     h->happyCnt = 0;
     if (rt::Clip* c = movedOnAtLaugh()) c->nextFrame();
 }

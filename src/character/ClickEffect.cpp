@@ -2,9 +2,9 @@
 
 #include "art/Palette.h"
 #include "art/Shapes.h"
-#include "character/HostLookup.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 ClickEffect::ClickEffect() : rt::Clip(kFrames) {
     name = "clickEffect";
@@ -18,7 +18,7 @@ ClickEffect::ClickEffect() : rt::Clip(kFrames) {
     ring_ = addChild(ring);
     burst_ = addChild(art::burst(36, art::palette::white));
     addFrameScript(1, [this] { stop(); });
-    addFrameScript(2, [] { character::playSound(SoundIds::SOUND_SPLASHSOUND2); });
+    addFrameScript(2, [] { sounds::play(SoundIds::SOUND_SPLASHSOUND2); });
     addFrameScript(kFrames, [this] { stop(); });
     check_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
         if (currentFrame() < totalFrames()) return;

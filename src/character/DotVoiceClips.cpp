@@ -1,22 +1,22 @@
 #include "character/DotVoiceClips.h"
 
-#include "character/HostLookup.h"
 #include "character/TalkClips.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 using SC = SoundIds;
 
 PimmiConnect::PimmiConnect() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 32)) {
     name = "PimmiConnect";
-    addFrameScript(2, [] { character::playSound(SC::SOUND_CONNECTSOUND); });
+    addFrameScript(2, [] { sounds::play(SC::SOUND_CONNECTSOUND); });
 }
 
 PimmiTalk6::PimmiTalk6() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 22)) {
     name = "PimmiTalk6";
     addFrameScript(2, [this] {
         lastVoice_ = character::pictureNameVoice(GameStatics::S.soundStr);
-        if (lastVoice_ >= 0) character::playSound(lastVoice_);
+        if (lastVoice_ >= 0) sounds::play(lastVoice_);
     });
 }
 

@@ -5,7 +5,6 @@
 #include "runtime/display/Clip.h"
 #include "root/GameHost.h"
 #include "root/RootStatics.h"
-#include "sound/Sounds.h"
 
 namespace character {
 
@@ -27,11 +26,5 @@ bool launcherShowPopup(const rt::DisplayObject& from, int depth) {
     launcher->showPopup();
     return true;
 }
-
-void playSound(int id) { sounds::play(id); }
-
-void stopSound(int id) { sounds::stop(id); }
-
-void stopAllSoundEffects() { sounds::stopAllEffects(); }
 
 }  // namespace character

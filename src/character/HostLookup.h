@@ -16,9 +16,4 @@ StepClipHost* learningStepAt(const rt::DisplayObject& from, int depth);
 // whether it was called.
 bool launcherShowPopup(const rt::DisplayObject& from, int depth);
 
-// Plays a voice or effect through the root's sound controller, when there is one.
-void playSound(int id);
-void stopSound(int id);
-void stopAllSoundEffects();
-
 }  // namespace character

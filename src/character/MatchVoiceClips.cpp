@@ -4,12 +4,13 @@
 #include "character/StepClipHost.h"
 #include "character/TalkClips.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 using SC = SoundIds;
 
 PimmiMatchCase::PimmiMatchCase() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 38)) {
     name = "PimmiMatchCase";
-    addFrameScript(2, [] { character::playSound(SC::SOUND_CANYOUCHOOSE); });
+    addFrameScript(2, [] { sounds::play(SC::SOUND_CANYOUCHOOSE); });
 }
 
 PimmiPhonic::PimmiPhonic() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 22)) {
@@ -21,10 +22,10 @@ PimmiPhonic::PimmiPhonic() : PimmiPoseClip(kFrames, character::talking(kFrames, 
 
 PimmiPerfectlyMatched::PimmiPerfectlyMatched() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 30)) {
     name = "PimmiPerfectlyMatched";
-    addFrameScript(2, [] { character::playSound(SC::SOUND_PERFECTLYMATCHED); });
+    addFrameScript(2, [] { sounds::play(SC::SOUND_PERFECTLYMATCHED); });
 }
 
 PimmiYourAnswerIsRight::PimmiYourAnswerIsRight() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 30)) {
     name = "PimmiYourAnswerIsRight";
-    addFrameScript(2, [] { character::playSound(SC::SOUND_YOURANSWERISRIGHT); });
+    addFrameScript(2, [] { sounds::play(SC::SOUND_YOURANSWERISRIGHT); });
 }

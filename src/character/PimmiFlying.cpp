@@ -9,6 +9,7 @@
 #include "character/StepClipHost.h"
 #include "character/PimmiActor.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ PimmiFlying::PimmiFlying() : rt::Clip(kFrames) {
     auto host = [this] { return character::learningStepAt(*this, 1); };
     addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [host] {
-        if (host()) character::playSound(SoundIds::SOUND_GLIDER1);
+        if (host()) sounds::play(SoundIds::SOUND_GLIDER1);
     });
     addFrameScript(kStopFrame, [this, host] {
         stop();
@@ -64,7 +65,7 @@ PimmiFlying::PimmiFlying() : rt::Clip(kFrames) {
         if (auto* b = dynamic_cast<rt::Clip*>(findPath("baby.baby2"))) b->gotoAndPlay(2);
     });
     addFrameScript(kDepartFrame, [host] {
-        if (host()) character::playSound(SoundIds::SOUND_GLIDER2);
+        if (host()) sounds::play(SoundIds::SOUND_GLIDER2);
     });
     addFrameScript(kFrames, [this] { stop(); });
     poseFrame(1);

@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "character/CharacterClips.h"
-#include "character/HostLookup.h"
 #include "runtime/core/Log.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 using character::EndTest;
 using character::Family;
@@ -102,8 +102,8 @@ bool PimmiHost::randomExpressions() {
     if (row.praise.empty()) return false;
     if (row.praiseCutsVoices) {
         parkAll();
-        character::stopAllSoundEffects();
-        character::playSound(SoundIds::SOUND_SPARK);
+        sounds::stopAllEffects();
+        sounds::play(SoundIds::SOUND_SPARK);
         waitingTimeH = 0;
         isWaitingH = true;
     }

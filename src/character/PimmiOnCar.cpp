@@ -8,6 +8,7 @@
 #include "character/StepClipHost.h"
 #include "character/PimmiActor.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -88,14 +89,14 @@ PimmiOnCar::PimmiOnCar() : rt::Clip(kFrames) {
     auto host = [this] { return character::learningStepAt(*this, 1); };
     addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [host] {
-        if (host()) character::playSound(SoundIds::SOUND_CARENTRY);
+        if (host()) sounds::play(SoundIds::SOUND_CARENTRY);
     });
     addFrameScript(kStopFrame, [this, host] {
         stop();
-        if (host()) character::playSound(SoundIds::SOUND_AMAZING);
+        if (host()) sounds::play(SoundIds::SOUND_AMAZING);
     });
     addFrameScript(kDepartSoundFrame, [host] {
-        if (host()) character::playSound(SoundIds::SOUND_CARENTRY);
+        if (host()) sounds::play(SoundIds::SOUND_CARENTRY);
     });
     addFrameScript(kFrames, [this] { stop(); });
     poseFrame(1);

@@ -8,6 +8,7 @@
 #include "character/StepClipHost.h"
 #include "character/PimmiActor.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ PimmiWithPlane::PimmiWithPlane() : rt::Clip(kFrames) {
     auto host = [this] { return character::learningStepAt(*this, 1); };
     addFrameScript(1, [this] { stop(); });
     addFrameScript(kSoundFrame, [host] {
-        if (host()) character::playSound(SoundIds::SOUND_GLIDER1);
+        if (host()) sounds::play(SoundIds::SOUND_GLIDER1);
     });
     addFrameScript(kStopFrame, [this, host] {
         stop();
@@ -91,7 +92,7 @@ PimmiWithPlane::PimmiWithPlane() : rt::Clip(kFrames) {
         if (auto* board2 = dynamic_cast<rt::Clip*>(findPath("baby.baby2"))) board2->gotoAndPlay(2);
     });
     addFrameScript(kDepartFrame, [host] {
-        if (host()) character::playSound(SoundIds::SOUND_GLIDER1);
+        if (host()) sounds::play(SoundIds::SOUND_GLIDER1);
     });
     addFrameScript(kFrames, [this] { stop(); });
     poseFrame(1);

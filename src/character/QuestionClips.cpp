@@ -1,14 +1,14 @@
 #include "character/QuestionClips.h"
 
-#include "character/HostLookup.h"
 #include "character/QuestionVoices.h"
 #include "character/TalkClips.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 PimmiTalk15::PimmiTalk15() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 28)) {
     name = "PimmiTalk15";
-    addFrameScript(2, [] { character::playSound(SoundIds::SOUND_STEP2VERYFIRSTSOUND); });
+    addFrameScript(2, [] { sounds::play(SoundIds::SOUND_STEP2VERYFIRSTSOUND); });
 }
 
 QuestionClip::QuestionClip() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 44)) {
@@ -25,5 +25,5 @@ void QuestionClip::ask() {
         rndmVO = GameStatics::randomRange(1, 3);
         lastVoice_ = character::questionVoice(letter, false, rndmVO);
     }
-    character::playSound(lastVoice_);
+    sounds::play(lastVoice_);
 }

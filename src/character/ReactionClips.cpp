@@ -8,6 +8,7 @@
 #include "character/Voices.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 namespace character {
 
@@ -209,7 +210,7 @@ void ReactionClip::speak() {
     if (voices.empty()) return;
     const int n = voices.size() == 1 ? 1 : GameStatics::randomRange(1, static_cast<int>(voices.size()));
     lastVoice_ = voices[static_cast<std::size_t>(n - 1)];
-    character::playSound(lastVoice_);
+    sounds::play(lastVoice_);
     if (bubble_) bubble_->setText(character::voiceText(lastVoice_));
 }
 

@@ -1,10 +1,10 @@
 #include "character/StepTalkClips.h"
 
-#include "character/HostLookup.h"
 #include "character/TalkClips.h"
 #include "character/Voices.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -32,19 +32,19 @@ character::Performance pointingTrayToOutline(int frames, int voiceFrames) {
 
 PimmiJoin::PimmiJoin() : PimmiPoseClip(kFrames, pointingTrayToOutline(kFrames, 28)) {
     name = "PimmiJoin";
-    addFrameScript(2, [] { character::playSound(SC::SOUND_JOINSOUND); });
+    addFrameScript(2, [] { sounds::play(SC::SOUND_JOINSOUND); });
 }
 
 PimmiTalk12::PimmiTalk12() : PimmiPoseClip(kFrames, line(kFrames, 28)) {
     name = "PimmiTalk12";
-    addFrameScript(2, [] { character::playSound(SC::SOUND_YOUHAVEFIXED); });
+    addFrameScript(2, [] { sounds::play(SC::SOUND_YOUHAVEFIXED); });
 }
 
 PimmiTalk13::PimmiTalk13() : PimmiPoseClip(kFrames, line(kFrames, 48)) {
     name = "PimmiTalk13";
     addFrameScript(2, [this] {
         rndmVO = GameStatics::randomRange(1, 2);
-        character::playSound(rndmVO == 1 ? SC::SOUND_YOUHAVEFORMED : SC::SOUND_AHALETTERISFORMED);
+        sounds::play(rndmVO == 1 ? SC::SOUND_YOUHAVEFORMED : SC::SOUND_AHALETTERISFORMED);
     });
 }
 
@@ -52,11 +52,11 @@ PimmiTalk14::PimmiTalk14() : PimmiPoseClip(kFrames, line(kFrames, 16)) {
     name = "PimmiTalk14";
     addFrameScript(2, [this] {
         lastVoice_ = character::letterVoice(GameStatics::S.alphabetsCntr, false);
-        if (lastVoice_ >= 0) character::playSound(lastVoice_);
+        if (lastVoice_ >= 0) sounds::play(lastVoice_);
     });
 }
 
 PimmiTalk16::PimmiTalk16() : PimmiPoseClip(kFrames, line(kFrames, 48)) {
     name = "PimmiTalk16";
-    addFrameScript(2, [] { character::playSound(SC::SOUND_RESPECTIVESHADOW); });
+    addFrameScript(2, [] { sounds::play(SC::SOUND_RESPECTIVESHADOW); });
 }

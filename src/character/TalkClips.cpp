@@ -4,6 +4,7 @@
 #include "character/StepClipHost.h"
 #include "character/Voices.h"
 #include "root/RootStatics.h"
+#include "sound/Sounds.h"
 
 namespace character {
 
@@ -34,7 +35,7 @@ PimmiTalk::PimmiTalk() : PimmiPoseClip(kFrames, character::talking(kFrames, 2, 2
     name = "PimmiTalk";
     addFrameScript(2, [this] {
         lastVoice_ = character::letterVoice(GameStatics::S.alphabetsCntr, GameStatics::S.GAME_IN_CAPITAL);
-        if (lastVoice_ >= 0) character::playSound(lastVoice_);
+        if (lastVoice_ >= 0) sounds::play(lastVoice_);
     });
 }
 
@@ -42,7 +43,7 @@ PimmiTalk2::PimmiTalk2() : PimmiPoseClip(kFrames, character::talking(kFrames, 2,
     name = "PimmiTalk2";
     addFrameScript(2, [this] {
         lastVoice_ = character::wordVoice(GameStatics::S.soundStr);
-        if (lastVoice_ >= 0) character::playSound(lastVoice_);
+        if (lastVoice_ >= 0) sounds::play(lastVoice_);
     });
     addFrameScript(kTextFrame, [this] {
         if (auto* step = character::learningStepAt(*this, 2); step && step->stepHostRule().writesWord)

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "character/HostLookup.h"
 #include "character/TalkClips.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ character::Performance tracingInTheAir() {
 
 PimmiTrace1::PimmiTrace1() : PimmiPoseClip(kFrames, tracingInTheAir()) {
     name = "PimmiTrace1";
-    addFrameScript(2, [] { character::playSound(SC::SOUND_TRACE1SOUND); });
+    addFrameScript(2, [] { sounds::play(SC::SOUND_TRACE1SOUND); });
 }
 
 PimmiTrace::PimmiTrace() : ReactionClip(kTraceRow) {}
@@ -69,6 +69,6 @@ PimmiTalk33::PimmiTalk33() : PimmiPoseClip(kFrames, character::talking(kFrames, 
     addFrameScript(2, [this] {
         const int n = GameStatics::S.alphabetsCntr;
         lastVoice_ = n >= 1 && n <= 26 ? SC::SOUND_PHONICAA + n - 1 : -1;
-        if (lastVoice_ >= 0) character::playSound(lastVoice_);
+        if (lastVoice_ >= 0) sounds::play(lastVoice_);
     });
 }

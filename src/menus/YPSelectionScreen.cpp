@@ -24,8 +24,6 @@ using rt::TweenProp;
 
 namespace {
 
-void playSound(int id) { sounds::play(id); }
-
 // The voice of a letter's name: A to D are 26 to 29, E to Z 34 to 55.
 int letterVoice(int letter) { return letter < 4 ? SC::SOUND_A + letter : SC::SOUND_E + (letter - 4); }
 
@@ -191,7 +189,7 @@ void YPSelectionScreen::playFirstAni(SelectionPage* page) {
             if (auto* s = self.get()) s->onTweenFinishA();
         }, {.owner = this});
     }
-    playSound(SC::SOUND_SELECTIONSCREENVERYFIRST);
+    sounds::play(SC::SOUND_SELECTIONSCREENVERYFIRST);
 }
 
 void YPSelectionScreen::onTweenFinishA() {
@@ -346,7 +344,7 @@ void YPSelectionScreen::detectMC() {
 }
 
 void YPSelectionScreen::showStarAnim() {
-    playSound(SC::SOUND_STAR);
+    sounds::play(SC::SOUND_STAR);
     detectMC();
     if (letterIndex(GameStatics::S.PHASE_OF_GAME) < 0 || !starMC || !contains(starMC)) return;
     if (StarClip* first = starMC->starArray[0]) first->play();
@@ -414,8 +412,8 @@ int YPSelectionScreen::startStep(int letter) {
 
 void YPSelectionScreen::playEffects(const std::string& effect) {
     if (effect == "swipe") {
-        playSound(SC::SOUND_SWIPE);
+        sounds::play(SC::SOUND_SWIPE);
     } else if (effect.size() == 1 && effect[0] >= 'a' && effect[0] <= 'z') {
-        playSound(letterVoice(effect[0] - 'a'));
+        sounds::play(letterVoice(effect[0] - 'a'));
     }
 }

@@ -22,8 +22,6 @@ using SC = YPSoundController;
 
 namespace {
 
-void playSound(int id) { sounds::play(id); }
-
 // The side controls: their rows in the right-hand column and how long each takes to slide in.
 struct SideControl {
     std::string_view name;
@@ -73,22 +71,22 @@ YPWelcome::YPWelcome() : Screen("welcome") {
     on("BtnPlay", [this] {
         if (GameRoot* r = GameRoot::of(this)) {
             r->createSelection();
-            playSound(SC::SOUND_SELECTION);
-            playSound(SC::SOUND_STEP1VERYFIRSTSOUND);
+            sounds::play(SC::SOUND_SELECTION);
+            sounds::play(SC::SOUND_STEP1VERYFIRSTSOUND);
         }
     });
     on("BtnInstruction", [this] {
         if (GameRoot* r = GameRoot::of(this)) {
             GameStatics::S.canClk = false;
             r->createInstruction();
-            playSound(SC::SOUND_SELECTION);
+            sounds::play(SC::SOUND_SELECTION);
         }
     });
     on("BtnParents", [this] {
         if (GameRoot* r = GameRoot::of(this)) {
             GameStatics::S.canClk = false;
             r->createParentPopup();
-            playSound(SC::SOUND_SELECTION);
+            sounds::play(SC::SOUND_SELECTION);
         }
     });
 }
@@ -153,7 +151,7 @@ void YPWelcome::onEnter() {
 }
 
 void YPWelcome::playVeryFirstAnim() {
-    playSound(SC::SOUND_APPEAR2);
+    sounds::play(SC::SOUND_APPEAR2);
     for (const SideControl& c : kSideControls) {
         rt::Ref<rt::DisplayObject> control(getChildByName(c.name));
         if (!control) continue;
@@ -170,7 +168,7 @@ void YPWelcome::playVeryFirstAnim() {
 }
 
 void YPWelcome::onSlideEnd() {
-    playSound(SC::SOUND_APPEAR1);
+    sounds::play(SC::SOUND_APPEAR1);
     rt::Ref<rt::DisplayObject> play(getChildByName("BtnPlay"));
     if (!play) return;
     rt::make<rt::Tween>(play, rt::TweenProp::ScaleX, rt::ease::Elastic::easeOut, 0, 1, 0.5);

@@ -3,7 +3,7 @@
 #include "runtime/core/Context.h"
 #include "runtime/events/PointerInput.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace minigames {
 
@@ -39,7 +39,7 @@ void DragPlay::end(bool hit) {
     if (pointer.dragged() == c.get()) pointer.stopDrag();
     c->mouseEnabled = mouseEnabled_;
     if (auto* box = dynamic_cast<rt::Container*>(c.get())) box->mouseChildren = mouseChildren_;
-    stepSound::play(hit ? SoundIds::SOUND_PLACINGSOUND : SoundIds::SOUND_DROP);
+    sounds::play(hit ? SoundIds::SOUND_PLACINGSOUND : SoundIds::SOUND_DROP);
 }
 
 bool DragPlay::holds(const rt::DisplayObject* target, rt::Point stagePoint) {

@@ -1,6 +1,6 @@
 #include "minigames/KeyPlayStep.h"
 
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 int soundOf(std::span<const InstrumentKey> table, std::string_view name) {
     for (const InstrumentKey& k : table)
@@ -13,7 +13,7 @@ KeyPlayStep::KeyPlayStep(int level, Kind kind, std::span<const InstrumentKey> ke
 
 void KeyPlayStep::playEffects(std::string_view name) {
     const int id = soundOf(keys_, name);
-    if (id >= 0) stepSound::play(id);
+    if (id >= 0) sounds::play(id);
 }
 
 rt::Clip* KeyPlayStep::keyOf(const rt::PointerEvent& e, const InstrumentKey** row) const {

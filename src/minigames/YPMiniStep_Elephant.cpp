@@ -5,7 +5,7 @@
 #include "sound/SoundIds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void YPMiniStep_Elephant::zoomTo(double scale, void (YPMiniStep_Elephant::*done)
 
 void YPMiniStep_Elephant::zoomObjAnim() {
     zoomTo(kZoomPeak, &YPMiniStep_Elephant::onTweenFinishMyScaleObj);
-    stepSound::play(SoundIds::SOUND_ELEPHANTANIM);
+    sounds::play(SoundIds::SOUND_ELEPHANTANIM);
 }
 
 void YPMiniStep_Elephant::onTweenFinishMyScaleObj() {

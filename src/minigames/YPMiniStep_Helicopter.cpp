@@ -11,7 +11,7 @@
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace pal = art::palette;
 using art::darker;
@@ -152,7 +152,7 @@ void YPMiniStep_HelicopterScreen::stepArt() {
     pimmiHelicopterActivity->y = kY;
     addChild(pimmiHelicopterActivity);
     pimmiHelicopterActivity->gotoAndPlay(2);
-    stepSound::play(SoundIds::SOUND_HELICOPTERANIM);
+    sounds::play(SoundIds::SOUND_HELICOPTERANIM);
 }
 
 // Pimmi flies the helicopter: the holder stays empty until the good-bye.

@@ -14,7 +14,7 @@
 #include "sound/CustomSound.h"
 #include "sound/YPSoundController.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ void YPMiniStep_Piano::playEffects(std::string_view name) {
     int id = soundOf(kKeys, name);
     if (id < 0) id = soundOf(kAnimals, name);
     if (id < 0) return;
-    stepSound::play(id);
+    sounds::play(id);
     if (YPSoundController* sc = GameStatics::S.soundController)
         if (CustomSound* s = sc->sounds[id]) s->setVolume(GameStatics::S.pianoVol);
 }

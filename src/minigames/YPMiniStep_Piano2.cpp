@@ -14,7 +14,7 @@
 #include "runtime/display/Shape.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ public:
         name = "mc";
         for (auto& s : sparkles_) s = addChild(art::sparkle(14, art::palette::yellow));
         face_ = addChild(playFace());
-        addFrameScript(2, [] { stepSound::play(SoundIds::SOUND_APPEAR2); });
+        addFrameScript(2, [] { sounds::play(SoundIds::SOUND_APPEAR2); });
         addFrameScript(YPMiniStep_Piano2::kAppearFrames, [this] {
             stop();
             if (auto* holder = dynamic_cast<rt::Clip*>(parent())) holder->gotoAndStop(2);
@@ -249,7 +249,7 @@ rt::Clip* YPMiniStep_Piano2::key(std::string_view element) const {
 
 void YPMiniStep_Piano2::playEffects(std::string_view name) {
     const int id = soundOf(kKeys, name);
-    if (id >= 0) stepSound::play(id);
+    if (id >= 0) sounds::play(id);
 }
 
 void YPMiniStep_Piano2::everyDown(rt::PointerEvent& e) { str = e.targetName(); }
@@ -362,7 +362,7 @@ void YPMiniStep_Piano2::openChooser() {
               rt::make<rt::Tween>(songPopup, rt::TweenProp::Y, rt::ease::Strong::easeOut, kChooserOut, kChooserIn,
                                   kSlideSeconds),
               &YPMiniStep_Piano2::onSlideIn);
-    stepSound::play(SoundIds::SOUND_APPEARSOUND);
+    sounds::play(SoundIds::SOUND_APPEARSOUND);
 }
 
 void YPMiniStep_Piano2::onSlideIn() { setChooserTaps(true); }

@@ -11,7 +11,7 @@
 #include "root/GameRoot.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -190,8 +190,8 @@ void YPMiniStep_Rabbit::pimmiClipEnded(character::Family family, const std::stri
     (void)field;
     if (family == character::Family::Praise) {
         if (hitCnt >= kHitsToEnd) {
-            stepSound::stopAllEffects();
-            stepSound::play(SoundIds::SOUND_SELECTION);
+            sounds::stopAllEffects();
+            sounds::play(SoundIds::SOUND_SELECTION);
             if (GameRoot* root = GameRoot::of(this)) root->createAchievements2();
             return;
         }

@@ -9,7 +9,7 @@
 #include "root/GameRoot.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void YPMiniStep_Train::stepFrame() {
 }
 
 void YPMiniStep_Train::grow() {
-    stepSound::play(SoundIds::SOUND_APPEAR2);
+    sounds::play(SoundIds::SOUND_APPEAR2);
     for (const Part& p : kParts) {
         rt::DisplayObject* part = getChildByName(p.name);
         if (!part) continue;
@@ -234,13 +234,13 @@ rt::Ref<rt::Tween> YPMiniStep_Train::pulseTween(rt::DisplayObject& target, rt::T
 }
 
 void YPMiniStep_Train::onTweenFinishA() {
-    stepSound::play(SoundIds::SOUND_APPEAR1);
+    sounds::play(SoundIds::SOUND_APPEAR1);
     if (t1) t1->yoyo();
     if (t2) t2->yoyo();
 }
 
 void YPMiniStep_Train::onTweenFinishB() {
-    stepSound::play(SoundIds::SOUND_APPEAR1);
+    sounds::play(SoundIds::SOUND_APPEAR1);
     if (t3) t3->yoyo();
     if (t4) t4->yoyo();
 }
@@ -262,8 +262,8 @@ void YPMiniStep_Train::lastAnim() {
     effects_->gotoAndStop(1);
     for (const Part& p : kParts)
         if (rt::DisplayObject* outline = getChildByName("alpha_" + std::string(p.name))) removeChild(outline);
-    stepSound::play(SoundIds::SOUND_TRAINANIM);
-    stepSound::play(SoundIds::SOUND_ENGINEANIM);
+    sounds::play(SoundIds::SOUND_TRAINANIM);
+    sounds::play(SoundIds::SOUND_ENGINEANIM);
     train_ = rt::make<train::Train>();
     train_->x = train::Train::kX;
     train_->y = train::Train::kY;

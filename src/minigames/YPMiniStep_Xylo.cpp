@@ -8,7 +8,7 @@
 #include "sound/SoundIds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void YPMiniStep_Xylo::startTune() {
     loopCntH = 0;
     isXyloPlay = true;
     decideMcToPlay();
-    stepSound::play(SoundIds::SOUND_XYLOLOOP);
+    sounds::play(SoundIds::SOUND_XYLOLOOP);
 }
 
 void YPMiniStep_Xylo::decideMcToPlay() {
@@ -152,7 +152,7 @@ void YPMiniStep_Xylo::stepFrame() {
 
 void YPMiniStep_Xylo::endTune() {
     isXyloPlay = false;
-    stepSound::stop(SoundIds::SOUND_XYLOLOOP);
+    sounds::stop(SoundIds::SOUND_XYLOLOOP);
     loopCntH = 0;
     for (const xylosort::SlotRow& s : xylosort::kSlots)
         if (xylosort::XyloSlot* slot = xyloMC->slot(s.name)) slot->gotoAndStop(s.fullFrame());

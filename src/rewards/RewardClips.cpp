@@ -9,13 +9,13 @@
 #include "art/Palette.h"
 #include "art/Pictures.h"
 #include "art/Shapes.h"
-#include "character/HostLookup.h"
 #include "rewards/GiftTable.h"
 #include "rewards/RewardArt.h"
 #include "rewards/RewardScreens.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
 #include "root/RootStatics.h"
+#include "sound/Sounds.h"
 
 using SC = SoundIds;
 using P = art::Pose;
@@ -69,7 +69,7 @@ YPRewardScreen* RewardPimmi::host() const { return rewards::rewardAt(*this, 2); 
 
 void RewardPimmi::voiceAt(int frame, int id) {
     addFrameScript(frame, [this, id] {
-        if (host()) character::playSound(id);
+        if (host()) sounds::play(id);
     });
 }
 
@@ -163,7 +163,7 @@ PimmiGrabGifts::PimmiGrabGifts()
     addFrameScript(2, [this] {
         static constexpr int kLines[] = {SC::SOUND_DIDYOULIKETHEGIFT, SC::SOUND_KEEPPLAYING, SC::SOUND_ISNTITANICEGIFT};
         const int pick = GameStatics::randomRange(1, 3);
-        if (host()) character::playSound(kLines[pick - 1]);
+        if (host()) sounds::play(kLines[pick - 1]);
     });
     poseFrame(1);
 }
@@ -294,8 +294,8 @@ PimmiJumpcopy_1308::PimmiJumpcopy_1308()
         YPRewardScreen* s = rewards::rewardAt(*this, 3);
         if (!s) return;
         ++s->loopCntH1;
-        if (s->loopCntH1 == 1) character::playSound(SC::SOUND_JUMP1);
-        if (s->loopCntH1 == 2) character::playSound(SC::SOUND_JUMP2);
+        if (s->loopCntH1 == 1) sounds::play(SC::SOUND_JUMP1);
+        if (s->loopCntH1 == 2) sounds::play(SC::SOUND_JUMP2);
     });
     addFrameScript(23, [this] { gotoAndPlay(2); });
     poseFrame(1);
@@ -410,7 +410,7 @@ eggecrckdino_1372::eggecrckdino_1372() : rt::Clip(47) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(21, [this] {
         stop();
-        if (rewards::rewardAt(*this, 2)) character::playSound(SC::SOUND_GETGIFT);
+        if (rewards::rewardAt(*this, 2)) sounds::play(SC::SOUND_GETGIFT);
     });
     addFrameScript(47, [this] { stop(); });
     poseFrame(1);
@@ -507,7 +507,7 @@ void addWings(rt::Clip& c, int depth) {
         c.addChild(w);
     }
     c.addFrameScript(2, [&c, depth] {
-        if (rewards::rewardAt(c, depth)) character::playSound(SC::SOUND_FLAP);
+        if (rewards::rewardAt(c, depth)) sounds::play(SC::SOUND_FLAP);
     });
 }
 
@@ -548,7 +548,7 @@ public:
         strip_ = s.get();
         addChild(s);
         addFrameScript(2, [this] {
-            if (rewards::rewardAt(*this, 4)) character::playSound(SC::SOUND_PAPERTEAR);
+            if (rewards::rewardAt(*this, 4)) sounds::play(SC::SOUND_PAPERTEAR);
         });
         addFrameScript(8, [this] { stop(); });
         poseFrame(1);
@@ -607,11 +607,11 @@ public:
         cover_ = cover.get();
         addChild(cover);
         addFrameScript(2, [this] {
-            if (rewards::rewardAt(*this, 2)) character::playSound(SC::SOUND_PAPERTEAR);
+            if (rewards::rewardAt(*this, 2)) sounds::play(SC::SOUND_PAPERTEAR);
         });
         addFrameScript(10, [this] {
             stop();
-            if (rewards::rewardAt(*this, 2)) character::playSound(SC::SOUND_GETGIFT);
+            if (rewards::rewardAt(*this, 2)) sounds::play(SC::SOUND_GETGIFT);
         });
         poseFrame(1);
     }
@@ -667,7 +667,7 @@ public:
         addFrameScript(1, [this] { stop(); });
         addFrameScript(8, [this] {
             stop();
-            if (rewards::rewardAt(*this, 2)) character::playSound(SC::SOUND_GETGIFT);
+            if (rewards::rewardAt(*this, 2)) sounds::play(SC::SOUND_GETGIFT);
         });
         poseFrame(1);
     }
@@ -1105,7 +1105,7 @@ StarBurst::StarBurst(int frames) : rt::Clip(frames) {
     mouseChildren = false;
     for (std::size_t i = 0; i < kBurst.size(); ++i)
         stars_[i] = addChild(art::sparkle(kBurst[i].radius, kBurst[i].white ? art::palette::white : art::palette::gold));
-    addFrameScript(kSparkFrame, [] { character::playSound(SC::SOUND_SPARK); });
+    addFrameScript(kSparkFrame, [] { sounds::play(SC::SOUND_SPARK); });
     poseFrame(1);
 }
 

@@ -13,7 +13,7 @@
 #include "root/GameRoot.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace pal = art::palette;
 using art::darker;
@@ -190,7 +190,7 @@ WaterScreen::WaterScreen() : rt::Clip(1), PannelHost(*this, Kind::Boat), Charact
         pimmiBoatActivity->y = kBoatY;
         addChild(pimmiBoatActivity);
         pimmiBoatActivity->gotoAndPlay(2);
-        stepSound::play(SoundIds::SOUND_BOAT);
+        sounds::play(SoundIds::SOUND_BOAT);
         currentBaby = "pimmiBoatActivity";
     }
     initPimmiHolder();
@@ -203,7 +203,7 @@ WaterScreen::WaterScreen() : rt::Clip(1), PannelHost(*this, Kind::Boat), Charact
 
 void WaterScreen::init() {
     // A loop already sounding is not started twice.
-    if (currentBaby == "pimmiBoatActivity") stepSound::play(SoundIds::SOUND_BOAT);
+    if (currentBaby == "pimmiBoatActivity") sounds::play(SoundIds::SOUND_BOAT);
 }
 
 void WaterScreen::remove() {
@@ -221,7 +221,7 @@ void WaterScreen::onEnter() {
     }
     if (!crossing.frame(*pimmiBoatActivity, currentBaby == "pimmiBoatActivity")) return;
     canPick = true;
-    stepSound::stop(SoundIds::SOUND_BOAT);
+    sounds::stop(SoundIds::SOUND_BOAT);
     pimmiBoatActivity->gotoAndStop(1);
     twinkle_->flashAt(pimmiBoatActivity->x, pimmiBoatActivity->y + kWaterline - 60);
 }
@@ -235,14 +235,14 @@ void WaterScreen::sendOff() {
     crossing.sendOff();
     canPick = false;
     pimmiBoatActivity->gotoAndPlay(2);
-    stepSound::play(SoundIds::SOUND_BOAT);
+    sounds::play(SoundIds::SOUND_BOAT);
     twinkle_->flashAt(pimmiBoatActivity->x, pimmiBoatActivity->y + kWaterline - 60);
 }
 
 void WaterScreen::handleClick(const std::string& name) {
     if (name != "BtnBack") return;
     GameRoot* root = GameRoot::of(this);
-    stepSound::play(SoundIds::SOUND_SELECTION);
+    sounds::play(SoundIds::SOUND_SELECTION);
     remove();
     if (root) root->createAchievements2();
 }

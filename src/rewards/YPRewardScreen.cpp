@@ -2,7 +2,6 @@
 
 #include "art/Backgrounds.h"
 #include "art/Shapes.h"
-#include "character/HostLookup.h"
 #include "progress/GameData.h"
 #include "rewards/GiftTable.h"
 #include "rewards/RewardClips.h"
@@ -13,6 +12,7 @@
 #include "root/GameRoot.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 
 using SC = SoundIds;
 using rt::TweenProp;
@@ -233,7 +233,7 @@ void YPRewardScreen::onEnter() {
     }
 
     if (egg && egg->egg2->currentFrame() == eggecrckdino_1372::kOpenFrame) {
-        character::stopAllSoundEffects();
+        sounds::stopAllEffects();
         startGrab();
         effects->x = egg->x;
         effects->y = egg->y;
@@ -243,12 +243,12 @@ void YPRewardScreen::onEnter() {
     if (flyingGift && flyingGift->currentFrame() == 4) {
         auto* inner = dynamic_cast<rt::Clip*>(flyingGift->getChildByName("flyingGift2"));
         if (inner && inner->currentFrame() == FlyingGift::kUnwrapFrame) {
-            character::stopAllSoundEffects();
+            sounds::stopAllEffects();
             startGrab();
             flyingGift->gotoAndStop(5);
             flyingGift->giftMC->gotoAndStop(giftLabel());
             // Frame 5 drops the inner clip before its own frame-10 chime: the win chimes here.
-            character::playSound(SC::SOUND_GETGIFT);
+            sounds::play(SC::SOUND_GETGIFT);
         }
     }
     if (currentBaby == "pimmiGrabGifts") {
@@ -280,7 +280,7 @@ void YPRewardScreen::onTweenFinishA() {
             egg->y = kEggAt.y;
             addChild(egg);
             egg->egg2->giftMC->gotoAndStop(giftLabel());
-            character::playSound(SC::SOUND_APPEARSOUND);
+            sounds::play(SC::SOUND_APPEARSOUND);
             scaleTweens_[0] = rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(egg), TweenProp::ScaleX,
                                                   rt::ease::Elastic::easeOut, 0, 1, 1);
             tween(*egg, TweenProp::ScaleY, rt::ease::Elastic::easeOut, 0, 1, 1);
@@ -322,7 +322,7 @@ void YPRewardScreen::onTweenFinishA() {
             if (pannel && pannel->parent() == this) raiseToTop(pannel.get());
             giftCard->giftMC->gotoAndStop(giftLabel());
             showPrompt("pimmiScratch");
-            character::playSound(SC::SOUND_APPEARSOUND);
+            sounds::play(SC::SOUND_APPEARSOUND);
             tween(*giftCard, TweenProp::X, rt::ease::Strong::easeOut, kCardFromX, kCardToX, 0.8);
             currentMC = rt::Ref<rt::Clip>(giftCard);
             break;
@@ -436,7 +436,7 @@ void YPRewardScreen::presentationTap(const std::string& name) {
         case 1:
             if (name != "egg2" || !egg) return;
             ++eggClickCntr;
-            character::playSound(SC::SOUND_EGGBREAK);
+            sounds::play(SC::SOUND_EGGBREAK);
             if (eggClickCntr < kEggTaps) {
                 egg->egg2->gotoAndStop(egg->egg2->currentFrame() + 4);
                 if (eggClickCntr == 1) canShake = false;
@@ -457,7 +457,7 @@ void YPRewardScreen::presentationTap(const std::string& name) {
             if (auto* gift = inner ? dynamic_cast<rt::Clip*>(inner->findPath(path)) : nullptr)
                 gift->gotoAndStop(giftLabel());
             if (frame == 3) {
-                character::stopSound(SC::SOUND_FLAP);
+                sounds::stop(SC::SOUND_FLAP);
                 won();
             }
             return;
@@ -467,8 +467,8 @@ void YPRewardScreen::presentationTap(const std::string& name) {
             canShake = false;
             balloon->nextFrame();
             balloon->blast->gotoAndPlay(2);
-            character::stopAllSoundEffects();
-            character::playSound(SC::SOUND_BALLOONSOUND);
+            sounds::stopAllEffects();
+            sounds::play(SC::SOUND_BALLOONSOUND);
             startGrab();
             balloon->giftMC->gotoAndStop(giftLabel());
             won();
@@ -485,8 +485,8 @@ void YPRewardScreen::presentationTap(const std::string& name) {
             effects->y = kEffectsAtThrow.y;
             raiseToTop(effects.get());
             effects->gotoAndPlay(2);
-            character::stopAllSoundEffects();
-            character::playSound(SC::SOUND_GETGIFT);
+            sounds::stopAllEffects();
+            sounds::play(SC::SOUND_GETGIFT);
             startGrab();
             won();
             return;
@@ -508,14 +508,14 @@ void YPRewardScreen::handleMove() {
     rt::Clip* layer = giftCard->scratchMC;
     layer->nextFrame();
     scratchCntr = 0;
-    character::playSound(SC::SOUND_SCRATCH2);
+    sounds::play(SC::SOUND_SCRATCH2);
     if (layer->currentFrame() < GiftCard::kWonFrame) return;
     layer->gotoAndStop("end");
     giftCard->backCover->nextFrame();
     layer->mouseEnabled = false;
     canScratch = false;
-    character::stopAllSoundEffects();
-    character::playSound(SC::SOUND_GETGIFT);
+    sounds::stopAllEffects();
+    sounds::play(SC::SOUND_GETGIFT);
     startGrab();
     won();
 }
@@ -561,7 +561,7 @@ void YPRewardScreen::showGiftsInZoom() {
     zoomed = true;
     rt::Clip* object = rndm == 1 && egg ? egg->egg2 : presented();
     if (object) object->gotoAndPlay("zoomAnim");
-    character::playSound(SC::SOUND_GIFTZOOM);
+    sounds::play(SC::SOUND_GIFTZOOM);
     if (respectiveGift < 0) return;
     GameStatics::S.ACHIEVED[static_cast<std::size_t>(respectiveGift)] = true;
     GameStatics::updateSharedObject();

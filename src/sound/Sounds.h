@@ -2,8 +2,8 @@
 
 class YPSoundController;
 
-// The sound controller's calls for every part of the game: each does nothing while there is
-// no controller (before the root's Main, or in a test without one).
+// The sound controller's calls, the one way every part of the game plays and stops sounds: each
+// does nothing while there is no controller (before the root's Main, or in a test without one).
 namespace sounds {
 
 YPSoundController* controller();

@@ -141,9 +141,9 @@ class DerivedVoice(unittest.TestCase):
 def table(tmp, rows):
     path = os.path.join(tmp, "sounds.tsv")
     with open(path, "w") as f:
-        f.write("asset\tkind\tids\trecipe\n")
+        f.write("asset\tkind\tids\tfactor\tloop\trecipe\n")
         for i, (name, kind, recipe) in enumerate(rows):
-            f.write(f"{name}\t{kind}\tSOUND_{name.upper()}={i}\t{recipe}\n")
+            f.write(f"{name}\t{kind}\tSOUND_{name.upper()}={i}\t1\tonce\t{recipe}\n")
     return gen.read_table(path)
 
 

@@ -41,7 +41,8 @@ std::string missingTools() {
     return missing;
 }
 
-// The asset names of the table: the first column of every row after the header.
+// The asset names of the table: the first column of every row after the header ("-" names ids
+// without a recording).
 std::vector<std::string> tableAssets() {
     std::ifstream in(kTable);
     std::vector<std::string> names;
@@ -52,7 +53,8 @@ std::vector<std::string> tableAssets() {
             header = false;
             continue;
         }
-        names.push_back(line.substr(0, line.find('\t')));
+        std::string name = line.substr(0, line.find('\t'));
+        if (name != "-") names.push_back(std::move(name));
     }
     return names;
 }

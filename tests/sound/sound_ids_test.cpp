@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sound/SoundAssetTable.h"
 #include "sound/SoundIdList.h"
@@ -188,43 +190,50 @@ TEST(SoundAssetTable, AssetNamesFollowTheirConstants) {
     for (auto [id, asset] : traps) EXPECT_EQ(findSoundAssetRow(id)->asset, asset) << id;
 }
 
-// The stand-in recordings are generated from assets/sounds.tsv (asset, kind, ids, recipe):
-// it must name exactly the recordings of this table, for the same ids.
+// The ids and the rows are generated from assets/sounds.tsv (asset, kind, ids, factor, loop,
+// recipe): every id of the table, with its asset, factor and loop, and nothing else.
 TEST(SoundAssetTable, AgreesWithTheRecordingsTable) {
     const std::string path = std::string(TEST_SOURCE_DIR) + "/assets/sounds.tsv";
     std::ifstream in(path);
-    if (!in) GTEST_SKIP() << "no " << path;
-    std::map<std::string, std::string> idsByAsset;  // asset -> its ids column
+    ASSERT_TRUE(in) << "no " << path;
+    auto split = [](const std::string& text, char by) {
+        std::vector<std::string> parts;
+        std::istringstream s(text);
+        for (std::string p; std::getline(s, p, by);) parts.push_back(p);
+        return parts;
+    };
+    // "NAME=value" -> "asset factor loop" as the table says; "-" for an id without an object.
+    std::map<std::string, std::string> listed;
     std::string line;
     bool header = true;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream cols(line);
-        std::string asset, kind, ids;
-        std::getline(cols, asset, '\t');
-        std::getline(cols, kind, '\t');
-        std::getline(cols, ids, '\t');
-        if (std::exchange(header, false) && asset == "asset") continue;
-        EXPECT_TRUE(idsByAsset.emplace(asset, ids).second) << "two rows for " << asset;
-    }
-    std::map<std::string, std::set<std::string>> expected;
-    for (const auto& m : kMusicIdNames)
-        if (const auto* r = findMusicAssetRow(m.id)) expected[std::string(r->asset)].insert(std::string(m.name) + "=" + std::to_string(m.id));
-    for (const auto& s : kSoundIdNames)
-        if (const auto* r = findSoundAssetRow(s.id)) expected[std::string(r->asset)].insert(std::string(s.name) + "=" + std::to_string(s.id));
-    for (const auto& [asset, ids] : expected) {
-        auto it = idsByAsset.find(asset);
-        if (it == idsByAsset.end()) {
-            ADD_FAILURE() << asset << " has no row in " << path;
-            continue;
+        const std::vector<std::string> cols = split(line, '\t');
+        ASSERT_EQ(cols.size(), 6u) << line;
+        if (std::exchange(header, false)) continue;
+        const std::vector<std::string> ids = split(cols[2], ',');
+        std::vector<std::string> factors = split(cols[3], ','), loops = split(cols[4], ',');
+        factors.resize(ids.size(), factors.front());
+        loops.resize(ids.size(), loops.front());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const std::string object = cols[0] == "-" ? "-" : cols[0] + " " + factors[i] + " " + loops[i];
+            EXPECT_TRUE(listed.emplace(ids[i], object).second) << ids[i] << " on two rows";
         }
-        std::set<std::string> listed;
-        std::istringstream parts(it->second);
-        for (std::string id; std::getline(parts, id, ',');) listed.insert(id);
-        EXPECT_EQ(listed, ids) << asset;
     }
-    for (const auto& [asset, ids] : idsByAsset)
-        EXPECT_TRUE(expected.contains(asset)) << asset << " in " << path << " is no recording of the game";
+    auto number = [](double f) {
+        std::ostringstream s;
+        s << f;
+        return s.str();
+    };
+    auto object = [&](const SoundAssetRow* r) {
+        return r ? std::string(r->asset) + " " + number(r->factor) + " " + (r->loop ? "loop" : "once") : "-";
+    };
+    std::map<std::string, std::string> compiled;
+    for (const auto& m : kMusicIdNames)
+        compiled[std::string(m.name) + "=" + std::to_string(m.id)] = object(findMusicAssetRow(m.id));
+    for (const auto& s : kSoundIdNames)
+        compiled[std::string(s.name) + "=" + std::to_string(s.id)] = object(findSoundAssetRow(s.id));
+    EXPECT_EQ(compiled, listed);
 }
 
 }  // namespace

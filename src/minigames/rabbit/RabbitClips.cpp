@@ -14,7 +14,7 @@
 #include "minigames/rabbit/RabbitField.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ mc_rabit_520::mc_rabit_520() : rt::Clip(kFrames) {
             hand->gotoAndPlay(2);
         }
     });
-    addFrameScript(2, [] { stepSound::play(SoundIds::SOUND_RABBITPOP); });
+    addFrameScript(2, [] { sounds::play(SoundIds::SOUND_RABBITPOP); });
     addFrameScript(kSparkleFrame, [this] {
         YPMiniStep_Rabbit* g = game();
         sparkle_->visible = g && g->showSparkle;
@@ -247,7 +247,7 @@ mc_rabitcopy3asx_523::mc_rabitcopy3asx_523() : rt::Clip(kFrames) {
     addChild(cut);
     figure_->setMask(cut);
     addFrameScript(3, [this] {
-        if (dynamic_cast<YPMiniStep_Rabbit*>(ancestor(2))) stepSound::play(SoundIds::SOUND_RABBITPOP);
+        if (dynamic_cast<YPMiniStep_Rabbit*>(ancestor(2))) sounds::play(SoundIds::SOUND_RABBITPOP);
     });
     addFrameScript(kFrames, [this] { stop(); });
     poseFrame(1);

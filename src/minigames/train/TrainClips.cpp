@@ -7,7 +7,7 @@
 #include "runtime/display/Shape.h"
 #include "minigames/YPMiniStep_Train.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace train {
 

@@ -401,6 +401,10 @@ std::vector<Rect> Renderer::renderChanges(Stage& stage, cairo_surface_t* target)
     const Rect layout = intersect(pixelRect(base.apply(Rect{0, 0, stage.stageWidth(), stage.stageHeight()})), whole);
     Tracking t(Pass{nullptr, layout, &stage, base, base.a, base.d, 0});
     t.pass.frame = layout;
+    // A frame mostly shows what the last one did: room for as many items, no regrowth.
+    t.items.reserve(shown_.size());
+    t.refs.reserve(shownRefs_.size());
+    t.motion.reserve(motion_.size());
     if (hasArea(layout))
         for (auto& k : stage.children()) track(t, *k, base, ColorTransform{}, 1.0);
     const bool full = w != drawnW_ || h != drawnH_ || background != drawnBackground_;

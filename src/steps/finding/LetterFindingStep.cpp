@@ -4,12 +4,12 @@
 #include <cassert>
 
 #include "art/Backgrounds.h"
-#include "character/HostLookup.h"
 #include "effects/Sparkle.h"
 #include "runtime/core/Context.h"
 #include "runtime/core/Trace.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 #include "steps/finding/HintBulbs.h"
 
 namespace {
@@ -262,7 +262,7 @@ void LetterFindingStep::hintPressed() {
     // Deaf until the question has been said again.
     hintMC->mouseEnabled = false;
     parkAll();
-    character::stopAllSoundEffects();
+    sounds::stopAllEffects();
     waitingTimeH = 0;
     pimmiMC->removeChildren();
     askAgain();
@@ -305,7 +305,7 @@ void LetterFindingStep::wrongAnswer(FindingTile& tile) {
         hintMC->nextFrame();
         hintCntr = 0;
         wrongClk = 0;
-        character::playSound(SC::SOUND_HINTANIM);
+        sounds::play(SC::SOUND_HINTANIM);
     }
     playEffects(randomRange(1, 2) == 1 ? "wrong" : "wrong2");
     const bool fewTiles = ltrsArray3.size() <= 6;
@@ -317,7 +317,7 @@ void LetterFindingStep::hintOut() {
     if (hintMC) hintMC->gotoAndStop(1);
     hintCntr = 0;
     wrongClk = 0;
-    character::stopSound(SC::SOUND_HINTANIM);
+    sounds::stop(SC::SOUND_HINTANIM);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -331,9 +331,9 @@ void LetterFindingStep::negativeReaction() {
 
 void LetterFindingStep::playEffects(const std::string& mySound) {
     if (endGame) return;
-    if (mySound == "wrong") character::playSound(SC::SOUND_WRONGSOUND);
-    else if (mySound == "wrong2") character::playSound(SC::SOUND_WRONG2SOUND);
-    else if (mySound == "appear3") character::playSound(SC::SOUND_APPEAR3);
+    if (mySound == "wrong") sounds::play(SC::SOUND_WRONGSOUND);
+    else if (mySound == "wrong2") sounds::play(SC::SOUND_WRONG2SOUND);
+    else if (mySound == "appear3") sounds::play(SC::SOUND_APPEAR3);
 }
 
 void LetterFindingStep::goAnimation() {

@@ -5,7 +5,7 @@
 #include "root/GameRoot.h"
 #include "root/RootStatics.h"
 #include "steps/framework/EndOfStep.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void LearningStep::removeAllTweenListener() {
     removeAllTween();
     endGame = true;
     parkCharacters();
-    stepSound::stopAllEffects();
+    sounds::stopAllEffects();
 }
 
 void LearningStep::leavePressed(bool home) {

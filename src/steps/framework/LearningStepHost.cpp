@@ -19,6 +19,7 @@
 #include "runtime/time/Tween.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 #include "steps/framework/LearningStep.h"
 #include "panel/PannelHost.h"
 
@@ -71,8 +72,8 @@ void LearningStepHost::onCelebrationStart() {
     const auto& rule = stepHostRule();
     if (rule.quietsForCar) {
         if (panelHost) panelHost->blockAchievements = true;
-        character::stopAllSoundEffects();
-        character::playSound(SC::SOUND_BALLOONRIGHT);
+        sounds::stopAllEffects();
+        sounds::play(SC::SOUND_BALLOONRIGHT);
     }
     if (rule.deafensPannelBtn) makeDeaf(step.getChildByName("pannelBtn"));
     if (panelHost) {
@@ -142,18 +143,18 @@ void LearningStepHost::startCelebration(const std::string& key) {
         maxCntr = 35;
         _endEffect = rt::make<EndEffect>();
         addOnTop(step, _endEffect)->gotoAndPlay(2);
-        character::playSound(SC::SOUND_CROWDSOUND);
-        character::playSound(SC::SOUND_PAPERCONFETTIE);
+        sounds::play(SC::SOUND_CROWDSOUND);
+        sounds::play(SC::SOUND_PAPERCONFETTIE);
     } else if (key == "confettie2") {
         _endEffect2 = rt::make<EndEffect2>();
         addOnTop(step, _endEffect2)->gotoAndPlay(2);
-        character::playSound(SC::SOUND_CROWD2);
+        sounds::play(SC::SOUND_CROWD2);
     } else if (key == "confettie3") {
         maxCntr = 80;
         _endEffect3 = rt::make<EndEffect3>();
         addOnTop(step, _endEffect3)->gotoAndPlay(2);
-        character::playSound(SC::SOUND_SPARKLING);
-        character::playSound(SC::SOUND_CROWD3);
+        sounds::play(SC::SOUND_SPARKLING);
+        sounds::play(SC::SOUND_CROWD3);
     } else if (key == "confettie4") {
         pimmiWithPlane = rt::make<PimmiWithPlane>();
         pimmiWithPlane->x = -689.75;
@@ -162,7 +163,7 @@ void LearningStepHost::startCelebration(const std::string& key) {
         addOnTop(step, pimmiWithPlane);
         currentBaby = "pimmiWithPlane";
         pimmiWithPlane->gotoAndPlay(2);
-        character::playSound(SC::SOUND_CROWD4);
+        sounds::play(SC::SOUND_CROWD4);
     } else if (key == "confettie5") {
         pimmiParachute = rt::make<PimmiParachute>();
         pimmiParachute->x = 413.55;
@@ -173,7 +174,7 @@ void LearningStepHost::startCelebration(const std::string& key) {
         if (auto* board = dynamic_cast<rt::Clip*>(pimmiParachute->findPath("baby.baby2.board")))
             board->gotoAndStop(boardRndm);
         pimmiParachute->gotoAndPlay(2);
-        character::playSound(SC::SOUND_CROWD5);
+        sounds::play(SC::SOUND_CROWD5);
     } else if (key == "confettie6") {
         pimmiFlying = rt::make<PimmiFlying>();
         pimmiFlying->x = 1038.95;
@@ -182,7 +183,7 @@ void LearningStepHost::startCelebration(const std::string& key) {
         currentBaby = "pimmiFlying";
         if (stepHostRule().boardsOnEveryRide) boardRndm = randomRange(1, 3);
         pimmiFlying->gotoAndPlay(2);
-        character::playSound(SC::SOUND_CROWD6);
+        sounds::play(SC::SOUND_CROWD6);
     } else if (key == "confettie7") {
         pimmiOnCar = rt::make<PimmiOnCar>();
         pimmiOnCar->x = 1025.95;
@@ -191,7 +192,7 @@ void LearningStepHost::startCelebration(const std::string& key) {
         currentBaby = "pimmiOnCar";
         if (stepHostRule().boardsOnEveryRide) boardRndm = randomRange(1, 3);
         pimmiOnCar->gotoAndPlay(2);
-        character::playSound(SC::SOUND_CROWD3);
+        sounds::play(SC::SOUND_CROWD3);
     }
 }
 
@@ -240,7 +241,7 @@ void LearningStepHost::celebrationOnEnter() {
             }
         }
         if (isHappy && ++happyCnt >= kLaughFrames && arrivalOnShow()) {
-            character::stopSound(SC::SOUND_LAUGH);
+            sounds::stop(SC::SOUND_LAUGH);
             happyCnt = 0;
             isHappy = false;
             celebrationEnded();
@@ -269,7 +270,7 @@ void LearningStepHost::celebrationOnEnter() {
     if (isHappy && ++happyCnt >= kLaughFrames) {
         rt::Clip* clip = arrivalOnShow();
         if (!clip) return;
-        character::stopSound(SC::SOUND_LAUGH);
+        sounds::stop(SC::SOUND_LAUGH);
         happyCnt = 0;
         isHappy = false;
         if (clip == pimmiParachute.get()) {
@@ -297,7 +298,7 @@ bool LearningStepHost::popCelebrationBalloon(std::string_view targetName) {
     auto* body = balloon ? balloon->childAs<rt::Clip>("ballon") : nullptr;
     if (body && body->currentFrame() == 1) {
         body->nextFrame();
-        character::playSound(SC::SOUND_BALLOONSOUND);
+        sounds::play(SC::SOUND_BALLOONSOUND);
     }
     return true;
 }

@@ -6,7 +6,7 @@
 #include "root/GameRoot.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ void MiniGameStep::init() {
 void MiniGameStep::onClk(rt::PointerEvent& e) {
     if (e.targetName() != "BtnBack") return;
     if (!profile.backAlways && (!canPick || leaving())) return;
-    stepSound::stopAllEffects();
-    stepSound::play(SoundIds::SOUND_SELECTION);
+    sounds::stopAllEffects();
+    sounds::play(SoundIds::SOUND_SELECTION);
     if (GameRoot* root = GameRoot::of(this)) root->createAchievements2();
 }
 

@@ -7,9 +7,9 @@
 #include "art/Paint.h"
 #include "art/Palette.h"
 #include "art/Pictures.h"
-#include "character/HostLookup.h"
 #include "character/ResultClips.h"
 #include "runtime/display/Shape.h"
+#include "sound/Sounds.h"
 #include "steps/objects/ObjectArt.h"
 #include "steps/objects/Step1Words.h"
 
@@ -234,7 +234,7 @@ int& ObjectClip::passCounter(const ClipHost& host) {
 
 void ObjectClip::stopSounds(std::span<const int> ids) {
     for (int id : ids)
-        if (id >= 0) character::stopSound(id);
+        if (id >= 0) sounds::stop(id);
 }
 
 void ObjectClip::runFrame(int frame) {
@@ -250,17 +250,17 @@ void ObjectClip::runFrame(int frame) {
     for (const SoundCue& c : r.sounds) {
         if (c.frame != frame || c.id < 0) continue;
         if (c.whenPassesDone > 0) {
-            if (host.step1 && *host.step1->objectCounter(Counter::A) == c.whenPassesDone) character::playSound(c.id);
+            if (host.step1 && *host.step1->objectCounter(Counter::A) == c.whenPassesDone) sounds::play(c.id);
         } else if (c.on[0] > 0) {
             int* n = counter(host, host.step1 ? Counter::H : c.step6);
             if (!n) continue;
             ++*n;
-            if (*n == c.on[0] || *n == c.on[1]) character::playSound(c.id);
+            if (*n == c.on[0] || *n == c.on[1]) sounds::play(c.id);
         } else {
-            character::playSound(c.id);
+            sounds::play(c.id);
         }
     }
-    if (frame == r.stopCue.frame && r.stopCue.id >= 0) character::stopSound(r.stopCue.id);
+    if (frame == r.stopCue.frame && r.stopCue.id >= 0) sounds::stop(r.stopCue.id);
     if (frame == r.passEnd) passEnded();
     else if (frame == r.tail) tailReached();
 }
@@ -290,7 +290,7 @@ void ObjectClip::passEnded() {
         return;
     }
     if (r.end == End::PlayOn) {
-        if (r.stopAtLimit >= 0) character::stopSound(r.stopAtLimit);
+        if (r.stopAtLimit >= 0) sounds::stop(r.stopAtLimit);
         if (r.resetAtLimit && !(host.step6 && r.keepCount6)) passes = 0;
         play();
         return;
@@ -363,7 +363,7 @@ Symbol4pre_980::Symbol4pre_980() : rt::Clip(kFrames) {
     }
     addFrameScript(1, [this] {
         auto* host = dynamic_cast<ObjectClipHost*>(ancestor(4));
-        if (host && host->objectSide() == ObjectClipHost::Side::Step1) character::playSound(SoundIds::SOUND_FISHANIM);
+        if (host && host->objectSide() == ObjectClipHost::Side::Step1) sounds::play(SoundIds::SOUND_FISHANIM);
     });
     poseFrame(1);
 }

@@ -5,12 +5,12 @@
 
 #include "art/Letters.h"
 #include "art/Palette.h"
-#include "character/HostLookup.h"
 #include "character/TalkClips.h"
 #include "character/Voices.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Text.h"
 #include "root/RootStatics.h"
+#include "sound/Sounds.h"
 #include "steps/objects/Step1Words.h"
 
 namespace {
@@ -188,6 +188,6 @@ PimmiTalk22::PimmiTalk22() : PimmiPoseClip(kFrames, character::talking(kFrames, 
     name = "PimmiTalk22";
     addFrameScript(2, [this] {
         lastVoice_ = character::wordVoice(GameStatics::S.soundStr);
-        if (lastVoice_ >= 0) character::playSound(lastVoice_);
+        if (lastVoice_ >= 0) sounds::play(lastVoice_);
     });
 }

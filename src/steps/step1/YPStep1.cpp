@@ -6,13 +6,13 @@
 #include "art/Backgrounds.h"
 #include "art/Shapes.h"
 #include "character/CharacterClips.h"
-#include "character/HostLookup.h"
 #include "runtime/core/Context.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "root/GameRoot.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/objects/ObjectClips.h"
 #include "steps/objects/Step1Words.h"
@@ -133,7 +133,7 @@ void YPStep1::popIn() {
     tween(_allCapital.get(), TweenProp::ScaleY, ease::Elastic::easeOut, 0, 5, 1.5);
     tween(_allSmall.get(), TweenProp::ScaleX, ease::Elastic::easeOut, 0, 1.5, 1.5);
     tween(_allSmall.get(), TweenProp::ScaleY, ease::Elastic::easeOut, 0, 1.5, 1.5, &YPStep1::sayLetter);
-    character::playSound(SC::SOUND_APPEAR1);
+    sounds::play(SC::SOUND_APPEAR1);
 }
 
 void YPStep1::sayLetter() {
@@ -190,7 +190,7 @@ void YPStep1::removeLetters() {
 void YPStep1::playEffects(std::string_view effectName) {
     if (endGame) return;
     const int id = step1::effectNameSound(effectName);
-    if (id >= 0) character::playSound(id);
+    if (id >= 0) sounds::play(id);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -258,7 +258,7 @@ void YPStep1::advance() {
 void YPStep1::playObjectsAnim() {
     if (onStep(_objTxt, *this)) removeChild(_objTxt.get());
     _objTxt = nullptr;
-    character::stopAllSoundEffects();
+    sounds::stopAllEffects();
     playEffects("swipe");
     loopCntA = 0;
     loopCntH = 0;
@@ -298,7 +298,7 @@ void YPStep1::startAnimatingOfObjects() {
 
 void YPStep1::playObjSFX() {
     const int id = step1::effectSound(GameStatics::S.OBJ_STR);
-    if (id >= 0) character::playSound(id);
+    if (id >= 0) sounds::play(id);
 }
 
 void YPStep1::performShaking() {
@@ -320,7 +320,7 @@ void YPStep1::shakeEffect() {
         s->currentMC->y = s->cy2 + 5 * r.next();
         if (++s->loopCntV < kShakeFrames) return;
         s->endShake();
-        character::stopSound(SC::SOUND_DOCTORWRITING);
+        sounds::stop(SC::SOUND_DOCTORWRITING);
         if (s->objectsArray.empty()) {
             s->nowCanChange = true;
         } else {

@@ -5,10 +5,10 @@
 
 #include "art/Backgrounds.h"
 #include "character/BalloonVoiceClips.h"
-#include "character/HostLookup.h"
 #include "runtime/core/Context.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 #include "steps/framework/HintBulbs.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/step10/BalloonPools.h"
@@ -235,7 +235,7 @@ void YPStep10::hintTapped() {
     }
     parkAll();
     isWaitingH = true;
-    character::stopAllSoundEffects();
+    sounds::stopAllEffects();
     waitingTimeH = 0;
     showPimmi("pimmiPress3");
 }
@@ -259,7 +259,7 @@ void YPStep10::rightPop(Balloon& balloon) {
     if (auto* hint = dynamic_cast<rt::Clip*>(getChildByName("hintMC"))) hint->gotoAndStop(1);
     hintCntr = 0;
     wrongClk = 0;
-    character::stopSound(SC::SOUND_HINTANIM);
+    sounds::stop(SC::SOUND_HINTANIM);
     waitingTimeH = 0;
     if (currentBaby == "pimmiPress3" || currentBaby == "pimmiComeOn" || currentBaby == "pimmiWaiting") {
         parkAll();
@@ -287,14 +287,14 @@ void YPStep10::wrongTap(Balloon& balloon) {
         if (auto* hint = dynamic_cast<rt::Clip*>(getChildByName("hintMC"))) hint->nextFrame();
         hintCntr = 0;
         wrongClk = 0;
-        character::playSound(SC::SOUND_HINTANIM);
+        sounds::play(SC::SOUND_HINTANIM);
     }
 }
 
 void YPStep10::playEffects(const std::string& key) {
     if (endGame) return;
-    if (key == "balloonRight") character::playSound(SC::SOUND_BALLOONRIGHT);
-    else if (key == "wrong3") character::playSound(SC::SOUND_WRONG3);
+    if (key == "balloonRight") sounds::play(SC::SOUND_BALLOONRIGHT);
+    else if (key == "wrong3") sounds::play(SC::SOUND_WRONG3);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 
@@ -480,9 +480,9 @@ void YPStep2::celebrationEnded() {
 
 void YPStep2::playEffects(std::string_view effect) {
     if (endGame) return;
-    if (effect == "appear") stepSound::play(SC::SOUND_APPEARSOUND);
-    else if (effect == "swish") stepSound::play(SC::SOUND_SWISHSOUND);
-    else if (effect == "joint") stepSound::play(SC::SOUND_PLACINGSOUND);
+    if (effect == "appear") sounds::play(SC::SOUND_APPEARSOUND);
+    else if (effect == "swish") sounds::play(SC::SOUND_SWISHSOUND);
+    else if (effect == "joint") sounds::play(SC::SOUND_PLACINGSOUND);
 }
 
 void YPStep2::removeAllTween() {

@@ -5,13 +5,13 @@
 
 #include "art/Backgrounds.h"
 #include "art/Shapes.h"
-#include "character/HostLookup.h"
 #include "runtime/core/Context.h"
 #include "runtime/display/ColorTransform.h"
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
 
@@ -146,7 +146,7 @@ void YPStep6::SecondPhase() {
     }
     raisePannel();
     adjustColors();
-    character::playSound(SC::SOUND_APPEARNEWSOUND);
+    sounds::play(SC::SOUND_APPEARNEWSOUND);
     for (int i = 0; i < 3; ++i) {
         rt::Ref<rt::DisplayObject> s(removeMC[static_cast<std::size_t>(i)]);
         rt::make<rt::Tween>(s, rt::TweenProp::ScaleX, rt::ease::Elastic::easeOut, 0, 1, 1.5);
@@ -174,7 +174,7 @@ void YPStep6::onTweenFinishF() {
         box->addChild(rt::Ref<rt::DisplayObject>(content));
         frameArray.erase(frameArray.begin() + static_cast<std::ptrdiff_t>(pick));
     }
-    character::playSound(SC::SOUND_APPEAR2);
+    sounds::play(SC::SOUND_APPEAR2);
     for (int i = 0; i < 3; ++i) {
         rt::DisplayObject* box = getChildByName(kBoxNames[i]);
         if (!box) continue;
@@ -346,7 +346,7 @@ void YPStep6::performShaking(ResultClip& shadow, std::string_view word) {
 
 void YPStep6::playObjSFX() {
     for (const ObjectSound& s : kObjectSounds)
-        if (s.word == GameStatics::S.soundStr) character::playSound(s.id);
+        if (s.word == GameStatics::S.soundStr) sounds::play(s.id);
 }
 
 void YPStep6::clearPlayArt(const std::string& key) {

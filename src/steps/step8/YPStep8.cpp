@@ -4,12 +4,12 @@
 
 #include "art/Backgrounds.h"
 #include "character/CharacterClips.h"
-#include "character/HostLookup.h"
 #include "character/MatchVoiceClips.h"
 #include "character/Voices.h"
 #include "runtime/core/Context.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
 
@@ -153,7 +153,7 @@ void YPStep8::onTweenFinishA() {
 
 void YPStep8::answerAnim() {
     if (endGame) return;
-    character::playSound(SC::SOUND_APPEAR3);
+    sounds::play(SC::SOUND_APPEAR3);
     for (int slot = 1; slot <= 3; ++slot) {
         auto t = tween(answer(slot), rt::TweenProp::Y, rt::ease::Elastic::easeOut, kRiseFrom[slot - 1], kAnswerY,
                        kMoveSeconds);
@@ -223,20 +223,20 @@ void YPStep8::changeThePhaseInside() {
 
 void YPStep8::playAlphabetsVoice() {
     const int voice = character::letterVoice(GameStatics::S.alphabetsCntr, true);
-    if (voice >= 0) character::playSound(voice);
+    if (voice >= 0) sounds::play(voice);
 }
 
 void YPStep8::playRespectiveVoiceOver() {
     const std::string letter = qstn().letter();
     if (letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z')
-        character::playSound(SC::SOUND_PHONICAA + (letter[0] - 'a'));
+        sounds::play(SC::SOUND_PHONICAA + (letter[0] - 'a'));
 }
 
 void YPStep8::playEffects(const std::string& name) {
     if (endGame) return;
-    if (name == "appear1") character::playSound(SC::SOUND_APPEAR1);
-    else if (name == "wrong") character::playSound(SC::SOUND_WRONGSOUND);
-    else if (name == "wrong2") character::playSound(SC::SOUND_WRONG2SOUND);
+    if (name == "appear1") sounds::play(SC::SOUND_APPEAR1);
+    else if (name == "wrong") sounds::play(SC::SOUND_WRONGSOUND);
+    else if (name == "wrong2") sounds::play(SC::SOUND_WRONG2SOUND);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -264,7 +264,7 @@ void YPStep8::pimmiTapped() {
     parkAll();
     waitingTimeH = 0;
     isWaitingH = true;
-    character::stopAllSoundEffects();
+    sounds::stopAllEffects();
     showPimmi("pimmiMatch");
 }
 
@@ -276,7 +276,7 @@ void YPStep8::rightAnswer(answerpuzzel_1998& card) {
     addChild(rt::Ref<rt::DisplayObject>(q.currentFrame() == 1 ? static_cast<rt::DisplayObject*>(&q) : &card));
     raisePannel();
     parkAll();
-    character::playSound(SC::SOUND_SPARK);
+    sounds::play(SC::SOUND_SPARK);
     dMc = &card;
     std::erase(answerArray2, &card);
     card.x = kSnapX;

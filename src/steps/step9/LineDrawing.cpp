@@ -8,9 +8,9 @@
 #include "art/Letters.h"
 #include "art/Palette.h"
 #include "art/Shapes.h"
-#include "character/HostLookup.h"
 #include "runtime/display/Shape.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 #include "steps/step9/DotLayout.h"
 #include "steps/step9/DotPictures.h"
 #include "steps/step9/YPStep9.h"
@@ -229,7 +229,7 @@ TouchAnimLast::TouchAnimLast() : rt::Clip(kFrames) {
     addChild(art::burst(150, pal::yellow));
     addChild(art::burst(95, pal::orange));
     addFrameScript(1, [this] { stop(); });
-    addFrameScript(2, [] { character::playSound(SC::SOUND_SPLASHSOUND); });
+    addFrameScript(2, [] { sounds::play(SC::SOUND_SPLASHSOUND); });
     addFrameScript(kRevealFrame, [this] {
         stop();
         YPStep9* step = stepAbove(this, 2);
@@ -288,13 +288,13 @@ void PictureClip::soundAt(int frame) {
     const auto listed = [&](int v) { return v == p.passList[0] || v == p.passList[1]; };
     switch (p.when) {
         case W::EveryPass:
-            if (frame == p.soundFrame || frame == p.secondFrame) character::playSound(p.sound);
+            if (frame == p.soundFrame || frame == p.secondFrame) sounds::play(p.sound);
             break;
         case W::FinishedPasses:
-            if (frame == 2 && listed(s->loopCntD1)) character::playSound(p.sound);
+            if (frame == 2 && listed(s->loopCntD1)) sounds::play(p.sound);
             break;
         case W::StartedPasses:
-            if (frame == p.soundFrame && listed(++s->loopCntH)) character::playSound(p.sound);
+            if (frame == p.soundFrame && listed(++s->loopCntH)) sounds::play(p.sound);
             break;
         case W::None: break;
     }
@@ -312,7 +312,7 @@ void PictureClip::passEnded() {
             return;
         }
     }
-    if (p.stopsSound && p.sound >= 0) character::stopSound(p.sound);
+    if (p.stopsSound && p.sound >= 0) sounds::stop(p.sound);
     if (p.parks) gotoAndStop(1);
     s->displayArrow();
 }

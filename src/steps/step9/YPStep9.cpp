@@ -5,11 +5,11 @@
 #include "art/Backgrounds.h"
 #include "art/Paint.h"
 #include "art/Palette.h"
-#include "character/HostLookup.h"
 #include "character/Voices.h"
 #include "runtime/display/Shape.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
+#include "sound/Sounds.h"
 #include "steps/framework/HeldTween.h"
 #include "steps/framework/LevelTable.h"
 #include "steps/step9/DotLayout.h"
@@ -131,7 +131,7 @@ void YPStep9::onTweenFinishA() {
 // Frames
 
 void YPStep9::stepFrame() {
-    if (GameStatics::S.dontPlay) character::stopSound(SC::SOUND_SPLASHSOUND);
+    if (GameStatics::S.dontPlay) sounds::stop(SC::SOUND_SPLASHSOUND);
     if (endGame) return;
     if (canShow1 && ++canShowCntr >= kStartDelay) {
         canShowCntr = 0;
@@ -187,14 +187,14 @@ void YPStep9::rightTap() {
 void YPStep9::AlphabetVoiceOver() {
     if (endGame || str.size() != 4 || !str.starts_with("hit") || str[3] < 'A' || str[3] > 'Z') return;
     const int voice = character::letterVoice(str[3] - 'A' + 1, GameStatics::S.dotToDot_capital);
-    if (voice >= 0) character::playSound(voice);
+    if (voice >= 0) sounds::play(voice);
 }
 
 void YPStep9::playEffects(const std::string& mySound) {
     if (endGame) return;
-    if (mySound == "appear9") character::playSound(SC::SOUND_APPEAR9SOUND);
-    else if (mySound == "appear10") character::playSound(SC::SOUND_APPEAR10SOUND);
-    else if (mySound == "greenSignal") character::playSound(SC::SOUND_GREENCIRCLESOUND);
+    if (mySound == "appear9") sounds::play(SC::SOUND_APPEAR9SOUND);
+    else if (mySound == "appear10") sounds::play(SC::SOUND_APPEAR10SOUND);
+    else if (mySound == "greenSignal") sounds::play(SC::SOUND_GREENCIRCLESOUND);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -228,7 +228,7 @@ void YPStep9::onTweenFinishB() {
     if (endGame) return;
     myScaleTween = nullptr;
     parkAll();
-    character::stopAllSoundEffects();
+    sounds::stopAllEffects();
     waitingTimeH = 0;
     showPimmi("pimmiTalk6");
     // Every drawing of the played set moves on; only the one on show has anything there.
@@ -238,7 +238,7 @@ void YPStep9::onTweenFinishB() {
     if (mmcc && mmcc->parent()) removeChild(mmcc.get());
     mmcc = nullptr;
     playObjAnim();
-    character::stopSound(SC::SOUND_SPLASHSOUND);
+    sounds::stop(SC::SOUND_SPLASHSOUND);
 }
 
 void YPStep9::playObjAnim() {
@@ -248,8 +248,8 @@ void YPStep9::playObjAnim() {
 
 void YPStep9::displayArrow() {
     loopCntD1 = 0;
-    character::stopSound(SC::SOUND_MOBILEANIM);
-    character::stopAllSoundEffects();
+    sounds::stop(SC::SOUND_MOBILEANIM);
+    sounds::stopAllEffects();
     rndmConfettie();
 }
 

@@ -7,7 +7,7 @@
 #include "runtime/time/Interval.h"
 #include "root/RootStatics.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 using rt::PointerEvent;
 using SC = SoundIds;
@@ -269,7 +269,7 @@ void TracingStep::completeStroke() {
     TraceLetterClip* l = letter();
     TraceLetterMask* m = mask();
     hit.fill(false);
-    stepSound::stopAllEffects();
+    sounds::stopAllEffects();
     playEffects("tracingDone");
     l->nextFrame();
     m->nextFrame();
@@ -311,8 +311,8 @@ void TracingStep::pimmiNegativeExpression() {
 
 void TracingStep::playEffects(std::string_view effect) {
     if (endGame) return;
-    if (effect == "appear1") stepSound::play(SC::SOUND_APPEAR1);
-    else if (effect == "tracingDone") stepSound::play(SC::SOUND_PLACINGSOUND);
+    if (effect == "appear1") sounds::play(SC::SOUND_APPEAR1);
+    else if (effect == "tracingDone") sounds::play(SC::SOUND_PLACINGSOUND);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -325,7 +325,7 @@ void TracingStep::startAnim() {
 
 void TracingStep::startAnimF() {
     blockAchievements = true;
-    stepSound::play(SC::SOUND_APPEAR2);
+    sounds::play(SC::SOUND_APPEAR2);
     if (TraceLetterClip* l = letter()) {
         const double scale = tracing::formScale(form);
         const rt::Ref<rt::DisplayObject> target(l);

@@ -1,7 +1,7 @@
 #include "steps/tracing/YPStep3.h"
 
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 const LevelRegistry::Entry kLevel3(3, [] { return rt::Ref<YPStep>(rt::make<YPStep3>()); });
@@ -14,6 +14,6 @@ void YPStep3::finishVoiceEnded() {
     waitingTimeH = 0;
     if (rt::Clip* talk = pimmi("pimmiTalk")) talk->gotoAndStop(1);
     // The praise cuts the name's voice and whatever else still sounds.
-    stepSound::stopAllEffects();
+    sounds::stopAllEffects();
     randomExpressions();
 }

@@ -1,7 +1,7 @@
 #include "steps/tracing/YPStep5.h"
 
 #include "steps/framework/LevelTable.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 
 namespace {
 const LevelRegistry::Entry kLevel5(5, [] { return rt::Ref<YPStep>(rt::make<YPStep5>()); });
@@ -47,7 +47,7 @@ void YPStep5::onWhiteClick(TraceLetterClip& clip, rt::Clip& dot) {
     if (clip.letterPlace() == kI) oneTime = true;
     isDown = false;
     parkAll();
-    stepSound::stopAllEffects();
+    sounds::stopAllEffects();
     showNormal();
     if (myShape) myShape->graphics.clear();
     clip.gotoAndStop(4);

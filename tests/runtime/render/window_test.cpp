@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "runtime/audio/Sound.h"
 #include "runtime/backend/sdl/SdlInput.h"
 #include "runtime/backend/sdl/SdlLoop.h"
 #include "runtime/backend/sdl/SdlWindow.h"
@@ -197,6 +198,32 @@ TEST_F(RenderTest, WindowedRunTicksUntilExit) {
     EXPECT_NE(dynamic_cast<rt::DesktopBrowser*>(&ctx_.browser()), nullptr);
     ctx_.dialog().ask("Exit", "Do you want to exit?", "YES!", "NO!", nullptr);
     EXPECT_NE(stage().getChildByName("dialog"), nullptr) << "the question is drawn over the stage";
+}
+
+// Muted, the window opens no audio device; the loop moves the channels on by the ticks.
+TEST_F(RenderTest, MutedWindowedRunOpensNoAudioDeviceAndKeepsSoundsMoving) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ctx_.settings().mute = true;
+    auto tone = rt::make<rt::SoundAsset>("Tone", std::vector<float>(2 * 48000, 0.25f));
+    rt::Ref<rt::SoundChannel> ch;
+    int ticks = 0;
+    bool audioInit = true;
+    double at = 0;
+    auto probe = rt::make<rt::Container>();
+    probe->addEventListener(rt::events::ENTER_FRAME, [&](rt::Event&) {
+        ++ticks;
+        if (ticks == 2) ch = tone->play(0, 0);
+        if (ticks == 14) {
+            audioInit = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+            at = ch ? ch->positionMs() : -1;
+            ctx_.app().exit();
+        }
+    });
+    EXPECT_EQ(rt::runWindowed(ctx_), 0);
+    EXPECT_FALSE(audioInit);
+    // Started in tick 2, moved on after ticks 2..13.
+    EXPECT_NEAR(at, 12 * 1000.0 / 24, 0.1);
 }
 
 // Through the window surface a frame is shown only after a change, and its pixels are

@@ -4,8 +4,8 @@
 
 #include "Step1Fixture.h"
 #include "runtime/display/Stage.h"
-#include "character/HostLookup.h"
 #include "character/ResultClips.h"
+#include "sound/Sounds.h"
 #include "steps/objects/ObjectClips.h"
 #include "steps/objects/Step1Words.h"
 #include "steps/step6/YPStep6.h"
@@ -93,7 +93,7 @@ TEST_F(ObjectClips, EveryScriptedClipInStep1) {
         ASSERT_TRUE(clip);
         auto s = step1Host(clip);
         const int effect = step1::effectSound(r.word);
-        if (effect >= 0) character::playSound(effect);  // as the step starts it with the clip
+        if (effect >= 0) sounds::play(effect);  // as the step starts it with the clip
         const Run run = play(*clip, s.get());
         EXPECT_FALSE(clip->isPlaying());
         EXPECT_EQ(run.finalFrame, endFrame(r, true));

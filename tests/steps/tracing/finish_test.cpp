@@ -4,7 +4,7 @@
 #include "character/HostTable.h"
 #include "runtime/audio/SoundMixer.h"
 #include "sound/SoundIds.h"
-#include "steps/framework/StepSounds.h"
+#include "sound/Sounds.h"
 #include "steps/tracing/YPStep5.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(TracingTest, LetterPopsAfter300msIsSaidAndTheNextStepFollows) {
         EXPECT_TRUE(s.isWaitingH) << "no idle prompt while the letter is said";
 
         // A long effect still sounding when the name has been said.
-        stepSound::play(SoundIds::SOUND_CROWDSOUND);
+        sounds::play(SoundIds::SOUND_CROWDSOUND);
         const std::size_t mark = ctx->mixer().log().entries().size();
         for (int i = 0; i < 120 && s.currentBaby == c.voice && !s._canConfetti; ++i) step();
         if (c.level == 3) {

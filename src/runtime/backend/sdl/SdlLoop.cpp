@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/backend/TracePrinter.h"
@@ -182,7 +181,9 @@ int runWindowed(Context& ctx) {
     if (present(renderer))
         Log::info("window: first picture " + std::to_string(std::lround(msSinceProcessStart())) + " ms after start");
     AudioDevice audio(ctx.mixer());
-    if (!audio.open()) ctx.mixer().setSilent(true);
+    // Muted for the whole run: no device and no audio thread; the loop moves the mixer on.
+    if (s.mute) Log::info("audio: muted, no sound device opened");
+    else if (!audio.open()) ctx.mixer().setSilent(true);
     useDesktopServices(ctx);
     DesktopState desktop(ctx.app());
     App& app = ctx.app();
@@ -193,15 +194,16 @@ int runWindowed(Context& ctx) {
     // Ticks fall due at fixed times; a frame is drawn only after a tick, and shown only
     // where the stage changed.
     Clock::time_point due = Clock::now() + tick;
+    auto handle = [&](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window.damaged();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.resized();
+        }
+        input.handle(e);
+    };
     while (!app.exitRequested()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT) {
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window.damaged();
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.resized();
-            }
-            input.handle(e);
-        }
+        while (SDL_PollEvent(&e)) handle(e);
         if (app.exitRequested()) break;
         // A link handler that has finished is collected at once, not at the next link.
         if (auto* browser = dynamic_cast<DesktopBrowser*>(&ctx.browser())) browser->reap();
@@ -224,7 +226,10 @@ int runWindowed(Context& ctx) {
         }
         desktop.apply();
         if (ran > 0 || window.needsShowing()) present(renderer);
-        std::this_thread::sleep_until(due);
+        // Input wakes the loop at once (a lost picture is shown again before the tick);
+        // otherwise it sleeps until the next tick is due.
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(due - Clock::now()).count();
+        if (left > 0 && SDL_WaitEventTimeout(&e, int((left + 999) / 1000))) handle(e);
     }
     if (trace) ticker.removeAfterTick(traceSounds);
     return app.exitCode();
