@@ -219,6 +219,8 @@ public:
             if (e.pixels) cairo_surface_destroy(e.pixels);
     }
 
+    std::size_t bytes() const { return bytes_; }
+
     template <class Render>
     rt::Ref<rt::BitmapData> get(std::string_view word, int size, std::int64_t variant, Render&& render) {
         Entry& e = entries_[Key{std::string(word), size, variant}];
@@ -268,8 +270,9 @@ private:
         }
     }
 
-    // Pictures nothing shows any more, kept for the next screen: about one screen's worth.
-    static constexpr std::size_t kBudgetBytes = std::size_t(8) << 20;
+    // Pictures nothing shows any more, kept for the next screen: a few of a step's size, so
+    // that the pictures of screens left behind do not pile up letter after letter.
+    static constexpr std::size_t kBudgetBytes = std::size_t(2) << 20;
     std::map<Key, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;
@@ -326,6 +329,8 @@ rt::Ref<rt::BitmapData> pictureData(std::string_view word, int size) {
     return cache().get(word, size, kPictureVariant,
                        [&](cairo_surface_t* s) { renderPicture(s, word, size); });
 }
+
+std::size_t pictureCacheBytes() { return cache().bytes(); }
 
 rt::Ref<rt::BitmapData> silhouetteData(std::string_view word, int size, Rgb colour) {
     size = std::clamp(size, 1, kMaxPixels);

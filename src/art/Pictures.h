@@ -28,5 +28,7 @@ rt::Ref<rt::Container> silhouette(std::string_view word, double size, Rgb colour
 // The shared pixels behind picture() and silhouette().
 rt::Ref<rt::BitmapData> pictureData(std::string_view word, int size);
 rt::Ref<rt::BitmapData> silhouetteData(std::string_view word, int size, Rgb colour = palette::shadow);
+// Bytes of rendered pixels the pictures keep, shown or not (for memory checks).
+std::size_t pictureCacheBytes();
 
 }  // namespace art

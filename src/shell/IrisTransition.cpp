@@ -18,12 +18,9 @@ YPMyTransitionManager::YPMyTransitionManager() : rt::Clip(1) { name = "transitio
 
 void YPMyTransitionManager::init(const rt::Ref<rt::BitmapData>& picture, int code) {
     typeNumber = code;
-    auto copy = rt::make<rt::BitmapData>(900, 600, true, 0x00000000);
-    if (rt::ctx().picturesSeen()) {
-        rt::Bitmap view(picture);
-        copy->draw(view);
-    }
-    bim1 = rt::make<rt::Bitmap>(copy);
+    // The incoming screen's snapshot is shown as it is (the root draws it afresh only after
+    // this transition has gone); a copy would hold a second frame of the same pixels.
+    bim1 = rt::make<rt::Bitmap>(rt::ctx().picturesSeen() ? picture : rt::make<rt::BitmapData>(900, 600, true, 0x00000000));
     addChild(bim1);
     Yoppa* root = Yoppa::of(this);
     if (root && root->circle) {

@@ -142,6 +142,21 @@ TEST_F(ArtTest, PicturesShareTheirPixelsWhileShown) {
     EXPECT_EQ(art::pictureData("duck", 64)->getPixel32(32, 32), probe);
 }
 
+// Pictures of screens left behind are kept only up to a few of a step's size: after a
+// run of distinct pictures (one a letter), what stays does not grow with their number.
+TEST_F(ArtTest, PicturesNothingShowsDoNotPileUp) {
+    const std::size_t atStart = art::pictureCacheBytes();
+    for (const char* word : {"apple", "ball", "cow", "dog", "elephant", "fish", "grapes", "horse", "icecream",
+                             "jug", "kite", "lemon"})
+        ASSERT_TRUE(art::pictureData(word, 400));
+    EXPECT_LE(art::pictureCacheBytes(), std::max(atStart, std::size_t(2) << 20));
+    // One still shown is kept over the budget, and its pixels are the ones shown.
+    auto shown = art::pictureData("apple", 400);
+    const std::uint32_t probe = shown->getPixel32(200, 200);
+    for (const char* word : {"ball", "cow", "dog", "elephant"}) ASSERT_TRUE(art::pictureData(word, 400));
+    EXPECT_EQ(art::pictureData("apple", 400)->getPixel32(200, 200), probe);
+}
+
 // A silhouette renders its picture first; with the cache over its budget in pictures on
 // show, making that picture must not drop the silhouette being made.
 TEST_F(ArtTest, SilhouetteIsMadeWhileShownPicturesFillTheCache) {
