@@ -1,8 +1,3 @@
 #pragma once
-// Every screen class the root creates.
-#include "menus/YPInstructions.h"
-#include "menus/YPSelectionScreen.h"
-#include "menus/YPWelcome.h"
-#include "parents/ParentScreens.h"
-#include "rewards/RewardScreens.h"
-#include "steps/framework/YPContainer.h"
+// Every screen class the root creates (their headers sit beside their rows).
+#include "shell/ScreenList.h"
