@@ -20,7 +20,7 @@ struct Ray {
     bool white;
 };
 
-constexpr std::array<Ray, mc_effect_glow_Starmaincopy_478::kStars> kRays = {{
+constexpr std::array<Ray, StarGlow::kStars> kRays = {{
     {0, 0, 34, false},  // the big one in the middle
     {-90, 78, 18, true},
     {-40, 92, 14, false},
@@ -34,7 +34,7 @@ constexpr std::array<Ray, mc_effect_glow_Starmaincopy_478::kStars> kRays = {{
 
 }  // namespace
 
-mc_effect_glow_Starmaincopy_478::mc_effect_glow_Starmaincopy_478() : rt::Clip(kFrames) {
+StarGlow::StarGlow() : rt::Clip(kFrames) {
     mouseEnabled = false;
     mouseChildren = false;
     auto glow = rt::make<rt::Shape>();
@@ -56,7 +56,7 @@ mc_effect_glow_Starmaincopy_478::mc_effect_glow_Starmaincopy_478() : rt::Clip(kF
     poseFrame(1);
 }
 
-void mc_effect_glow_Starmaincopy_478::poseFrame(int frame) {
+void StarGlow::poseFrame(int frame) {
     visible = frame > 1;
     // 0 at frame 2, 1 at frame 13: out fast, then a slow fade.
     const double t = frame <= 1 ? 0 : (frame - 2) / double(kFrames - 2);

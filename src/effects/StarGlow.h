@@ -19,12 +19,13 @@ protected:
 // stars swells, flashes and fades, with SOUND_SPARK on frame 3. Frame 13, its last, sends it
 // back to frame 1, stopped, and tells a StarGlowHolder parent that the effect is done.
 // It takes no touches.
-class mc_effect_glow_Starmaincopy_478 : public rt::Clip {
+class StarGlow : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "mc_effect_glow_Starmaincopy_478";
     static constexpr int kFrames = 13;
     static constexpr int kSparkFrame = 3;
     static constexpr int kStars = 9;
-    mc_effect_glow_Starmaincopy_478();
+    StarGlow();
 
 protected:
     void poseFrame(int frame) override;

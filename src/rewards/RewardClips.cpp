@@ -282,7 +282,7 @@ void PimmiThrowGift::poseFrame(int frame) {
         poseToss(*tossed_[i], frame, kTosses[i].start, kTosses[i].tx, kTosses[i].ty, -230);
 }
 
-PimmiJumpcopy_1308::PimmiJumpcopy_1308()
+PimmiJumpBody::PimmiJumpBody()
     : RewardPimmi(23, {beat(1, holding(P::Happy)), beat(2, holding(P::Happy)), beat(5, holding(P::Happy, 0)),
                        beat(7, holding(P::Jump, 6, art::Mouth::Grin, -6)), beat(11, holding(P::Jump, 60)),
                        beat(16, holding(P::Jump, 50)), beat(21, holding(P::Happy, 0, art::Mouth::Grin, -8)),
@@ -301,13 +301,13 @@ PimmiJumpcopy_1308::PimmiJumpcopy_1308()
     poseFrame(1);
 }
 
-void PimmiJumpcopy_1308::poseFrame(int frame) {
+void PimmiJumpBody::poseFrame(int frame) {
     PimmiPoseClip::poseFrame(frame);
     if (gift) gift->y = kHeld - pimmi().pose().lift;
 }
 
 PimmiJump::PimmiJump() : rt::Clip(kFrames) {
-    auto body = rt::make<PimmiJumpcopy_1308>();
+    auto body = rt::make<PimmiJumpBody>();
     body->name = "pimmiJump2";
     pimmiJump2 = body.get();
     addChild(body);
@@ -394,7 +394,7 @@ void drawEggHalf(rt::Graphics& g, bool upper, int cracks) {
 
 }  // namespace
 
-eggecrckdino_1372::eggecrckdino_1372() : rt::Clip(47) {
+CrackingEgg::CrackingEgg() : rt::Clip(47) {
     mouseChildren = false;
     addLabel(22, "zoomAnim");
     auto g = rt::make<GiftClip>();
@@ -416,7 +416,7 @@ eggecrckdino_1372::eggecrckdino_1372() : rt::Clip(47) {
     poseFrame(1);
 }
 
-void eggecrckdino_1372::poseFrame(int frame) {
+void CrackingEgg::poseFrame(int frame) {
     // Whole up to frame 4, cracked at 5, a web of cracks at 9; the top lifts off from 10.
     const int cracks = frame >= 9 ? 2 : frame >= 5 ? 1 : 0;
     if (cracks != drawnCracks_) {
@@ -462,7 +462,7 @@ BigEgg::BigEgg() : rt::Clip(2) {
     for (double x : {-92.0, 92.0}) g.drawCircle(x, 76, 7);
     g.endFill();
     addChild(stand);
-    auto e = rt::make<eggecrckdino_1372>();
+    auto e = rt::make<CrackingEgg>();
     e->name = "egg2";
     egg2 = e.get();
     addChild(e);
@@ -519,9 +519,10 @@ void flapWings(rt::Clip& c, int frame) {
 }
 
 // The outer paper: a full present with wings.
-class gift3fdf_1322 : public rt::Clip {
+class WingedGift : public rt::Clip {
 public:
-    gift3fdf_1322() : rt::Clip(8) {
+    static constexpr std::string_view kClassName = "gift3fdf_1322";
+    WingedGift() : rt::Clip(8) {
         mouseChildren = false;
         addWings(*this, 2);
         addChild(wrapping(0));
@@ -532,9 +533,10 @@ protected:
 };
 
 // A scrap of paper tearing off and fluttering down.
-class jkjk9_1328 : public rt::Clip {
+class PaperScrap : public rt::Clip {
 public:
-    jkjk9_1328() : rt::Clip(8) {
+    static constexpr std::string_view kClassName = "jkjk9_1328";
+    PaperScrap() : rt::Clip(8) {
         auto s = rt::make<rt::Shape>();
         s->graphics.lineStyle(2, art::darker(kPaper, 0.45));
         s->graphics.beginFill(kPaper);
@@ -567,26 +569,27 @@ private:
 };
 
 // The gift in the torn paper with the falling scrap.
-class flyingGift3Clip : public rt::Container {
+class TornGiftInner : public rt::Container {
 public:
-    explicit flyingGift3Clip(int torn) {
+    explicit TornGiftInner(int torn) {
         auto g = rt::make<GiftClip>();
         g->name = "giftMC";
         addChild(g);
         addChild(wrapping(torn));
-        auto tear = rt::make<jkjk9_1328>();
+        auto tear = rt::make<PaperScrap>();
         tear->name = "tear";
         addChild(tear);
     }
 };
 
 // Frames 2 and 3: the paper partly gone.
-class gift3copy_1326 : public rt::Clip {
+class WingedTornGift : public rt::Clip {
 public:
-    explicit gift3copy_1326(int torn) : rt::Clip(8) {
+    static constexpr std::string_view kClassName = "gift3copy_1326";
+    explicit WingedTornGift(int torn) : rt::Clip(8) {
         mouseChildren = false;
         addWings(*this, 2);
-        auto inner = rt::make<flyingGift3Clip>(torn);
+        auto inner = rt::make<TornGiftInner>(torn);
         inner->name = "flyingGift3";
         addChild(inner);
     }
@@ -596,9 +599,10 @@ protected:
 };
 
 // Frame 4: the last scrap of paper tears away and the wings drop off.
-class gift3copy5_1334 : public rt::Clip {
+class UnwrappingGift : public rt::Clip {
 public:
-    gift3copy5_1334() : rt::Clip(10) {
+    static constexpr std::string_view kClassName = "gift3copy5_1334";
+    UnwrappingGift() : rt::Clip(10) {
         mouseChildren = false;
         auto g = rt::make<GiftClip>();
         g->name = "giftMC";
@@ -635,10 +639,10 @@ FlyingGift::FlyingGift() : rt::Clip(30) {
         o->name = "flyingGift2";
         return o;
     };
-    place(1, 1, [named] { return named(rt::make<gift3fdf_1322>()); });
-    place(2, 2, [named] { return named(rt::make<gift3copy_1326>(1)); });
-    place(3, 3, [named] { return named(rt::make<gift3copy_1326>(2)); });
-    place(4, 4, [named] { return named(rt::make<gift3copy5_1334>()); });
+    place(1, 1, [named] { return named(rt::make<WingedGift>()); });
+    place(2, 2, [named] { return named(rt::make<WingedTornGift>(1)); });
+    place(3, 3, [named] { return named(rt::make<WingedTornGift>(2)); });
+    place(4, 4, [named] { return named(rt::make<UnwrappingGift>()); });
     auto g = rt::make<GiftClip>();
     g->name = "giftMC";
     giftMC = g.get();
@@ -658,9 +662,10 @@ void FlyingGift::poseFrame(int frame) {
 
 namespace {
 
-class blast_balloNNEWxxcopy_1401 : public rt::Clip {
+class BalloonPop : public rt::Clip {
 public:
-    blast_balloNNEWxxcopy_1401() : rt::Clip(8) {
+    static constexpr std::string_view kClassName = "blast_balloNNEWxxcopy_1401";
+    BalloonPop() : rt::Clip(8) {
         auto b = art::burst(80, art::palette::red);
         pop_ = b.get();
         addChild(b);
@@ -683,9 +688,10 @@ private:
     rt::Shape* pop_;
 };
 
-class ballon_anime_FLYcopyxx_1397 : public rt::Clip {
+class BobbingBalloon : public rt::Clip {
 public:
-    ballon_anime_FLYcopyxx_1397() : rt::Clip(9) {
+    static constexpr std::string_view kClassName = "ballon_anime_FLYcopyxx_1397";
+    BobbingBalloon() : rt::Clip(9) {
         mouseChildren = false;
         auto b = art::balloon(art::palette::red, 120);
         b->name = "balloon3";
@@ -708,7 +714,7 @@ BalloonReward::BalloonReward() : rt::Clip(47) {
     g->y = 150;
     giftMC = g.get();
     addChild(g);
-    auto b2 = rt::make<ballon_anime_FLYcopyxx_1397>();
+    auto b2 = rt::make<BobbingBalloon>();
     b2->name = "balloon2";
     balloon2 = b2.get();
     addChild(b2);
@@ -720,7 +726,7 @@ BalloonReward::BalloonReward() : rt::Clip(47) {
     hit->graphics.drawEllipse(-70, -80, 140, 160);
     hit->graphics.endFill();
     addChild(hit);
-    auto bl = rt::make<blast_balloNNEWxxcopy_1401>();
+    auto bl = rt::make<BalloonPop>();
     bl->name = "blast";
     blast = bl.get();
     addChild(bl);
@@ -1135,10 +1141,10 @@ void StarBurst::poseFrame(int frame) {
     }
 }
 
-glow_Starmainsetcopy_1346::glow_Starmainsetcopy_1346() : StarBurst(kFrames) {
+StarBurstOnce::StarBurstOnce() : StarBurst(kFrames) {
     addFrameScript(kFrames, [this] { stop(); });
 }
 
-mc_effect_glow_Starmaincopy3_1370::mc_effect_glow_Starmaincopy3_1370() : StarBurst(kFrames) {
+RewindingStarBurst::RewindingStarBurst() : StarBurst(kFrames) {
     addFrameScript(kFrames, [this] { gotoAndStop(1); });
 }

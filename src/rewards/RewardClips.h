@@ -72,9 +72,10 @@ private:
     std::vector<rt::Shape*> tossed_;  // the presents tossed onto the heap after the gift
 };
 // Pimmi's jumping body inside PimmiJump, holding the gift over her head.
-class PimmiJumpcopy_1308 : public RewardPimmi {
+class PimmiJumpBody : public RewardPimmi {
 public:
-    PimmiJumpcopy_1308();
+    static constexpr std::string_view kClassName = "PimmiJumpcopy_1308";
+    PimmiJumpBody();
     GiftClip* gift = nullptr;
 
 protected:
@@ -84,16 +85,17 @@ class PimmiJump : public rt::Clip {
 public:
     static constexpr int kFrames = 43;
     PimmiJump();
-    PimmiJumpcopy_1308* pimmiJump2 = nullptr;
+    PimmiJumpBody* pimmiJump2 = nullptr;
 };
 
 // ---- The presented objects
 
 // The egg's inner clip: cracks at frames 5 and 9, opens on the gift up to 21, zooms after.
-class eggecrckdino_1372 : public rt::Clip {
+class CrackingEgg : public rt::Clip {
 public:
+    static constexpr std::string_view kClassName = "eggecrckdino_1372";
     static constexpr int kOpenFrame = 18;
-    eggecrckdino_1372();
+    CrackingEgg();
     GiftClip* giftMC = nullptr;
 
 protected:
@@ -107,7 +109,7 @@ private:
 class BigEgg : public rt::Clip {
 public:
     BigEgg();
-    eggecrckdino_1372* egg2 = nullptr;
+    CrackingEgg* egg2 = nullptr;
 };
 
 // The winged present: frames 1 to 4 hold a new flyingGift2 each, frame 5 the bare gift.
@@ -220,15 +222,17 @@ private:
 };
 
 // Plays once from frame 1 when shown and stops on frame 14.
-class glow_Starmainsetcopy_1346 : public StarBurst {
+class StarBurstOnce : public StarBurst {
 public:
+    static constexpr std::string_view kClassName = "glow_Starmainsetcopy_1346";
     static constexpr int kFrames = 14;
-    glow_Starmainsetcopy_1346();
+    StarBurstOnce();
 };
 
 // Plays from frame 1 when shown; frame 13 sends it back to frame 1, stopped.
-class mc_effect_glow_Starmaincopy3_1370 : public StarBurst {
+class RewindingStarBurst : public StarBurst {
 public:
+    static constexpr std::string_view kClassName = "mc_effect_glow_Starmaincopy3_1370";
     static constexpr int kFrames = 13;
-    mc_effect_glow_Starmaincopy3_1370();
+    RewindingStarBurst();
 };

@@ -26,9 +26,10 @@ constexpr rt::Point kEffectsAtThrow{333.3, 203};
 constexpr double kCardY = 180, kCardFromX = -350, kCardToX = 270;
 
 // The burst that flashes over the opened gift.
-class Symbol175_1368 : public rt::Clip {
+class GiftFlash : public rt::Clip {
 public:
-    Symbol175_1368() : rt::Clip(36) {
+    static constexpr std::string_view kClassName = "Symbol175_1368";
+    GiftFlash() : rt::Clip(36) {
         mouseChildren = false;
         auto b = art::burst(110, art::palette::yellow);
         b->name = "effect";
@@ -70,7 +71,7 @@ YPRewardScreen::YPRewardScreen()
             holder->addChild(b);
             addChild(holder);
         }
-    auto fx = rt::make<Symbol175_1368>();
+    auto fx = rt::make<GiftFlash>();
     fx->name = "effects";
     effects = fx;
     addChild(fx);
@@ -220,7 +221,7 @@ void YPRewardScreen::onEnter() {
         if (rndm != 2) canShake = true;
     }
 
-    if (egg && egg->egg2->currentFrame() == eggecrckdino_1372::kOpenFrame) {
+    if (egg && egg->egg2->currentFrame() == CrackingEgg::kOpenFrame) {
         sounds::stopAllEffects();
         startGrab();
         effects->x = egg->x;

@@ -36,7 +36,7 @@ void YPMiniStep_Elephant::stepArt() {
     addChild(elephantClip);
     elephantClip->gotoAndStop("breakAnim");
     for (const elephant::Piece& p : elephant::kPieces) addChild(elephant::proxy(p));
-    effects = rt::make<mc_effect_glow_Starmaincopy_478>();
+    effects = rt::make<StarGlow>();
     effects->name = "effects";
     addChild(effects);
 }

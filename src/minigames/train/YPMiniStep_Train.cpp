@@ -106,7 +106,7 @@ void YPMiniStep_Train::stepArt() {
         part->scaleX = part->scaleY = 0;
         addChild(part);
     }
-    effects_ = rt::make<mc_effect_glow_Starmaincopy_478>();
+    effects_ = rt::make<StarGlow>();
     effects_->name = "effects";
     effects_->x = kSparkleX;
     effects_->y = kSparkleY;

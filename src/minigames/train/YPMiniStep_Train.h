@@ -84,6 +84,6 @@ private:
     minigames::DragPlay drag_{*this};
     const Part* dragged_ = nullptr;
     double startX_ = 0, startY_ = 0;  // where the dragged part stood
-    rt::Ref<mc_effect_glow_Starmaincopy_478> effects_;
+    rt::Ref<StarGlow> effects_;
     rt::Ref<train::Train> train_;
 };

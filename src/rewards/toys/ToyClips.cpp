@@ -794,7 +794,7 @@ MobileReward::MobileReward() : rt::Clip(1) {
     addChild(call);
 }
 
-MobileRewardcopy::MobileRewardcopy() {
+SilentMobileReward::SilentMobileReward() {
     addFrameScript(1, [this] { mouseChildren = false; });
     mouseChildren = false;
 }

@@ -201,7 +201,8 @@ public:
     rt::Clip* allNumber = nullptr;
 };
 // A second drawing of the phone whose keys never answer.
-class MobileRewardcopy : public MobileReward {
+class SilentMobileReward : public MobileReward {
 public:
-    MobileRewardcopy();
+    static constexpr std::string_view kClassName = "MobileRewardcopy";
+    SilentMobileReward();
 };

@@ -172,7 +172,7 @@ TEST_F(TrainGame, TheSixthPartSparklesOnceThenTheTrainLeavesForTheShowcase) {
     start();
     const auto mark = logMark();
     for (const char* part : {"driver", "engine", "smoke", "frontwheel", "compartment"}) place(part);
-    auto* effects = game->childAs<mc_effect_glow_Starmaincopy_478>("effects");  // hidden at rest
+    auto* effects = game->childAs<StarGlow>("effects");  // hidden at rest
     ASSERT_TRUE(effects);
     EXPECT_EQ(effects->currentFrame(), 1);
     drop("frontwheel1", "alpha_frontwheel1");

@@ -24,11 +24,11 @@ TEST_F(SparkleClips, PlayOnceWithTheirSparkThenRest) {
         int restsOn;
     };
     const Case cases[] = {
-        {"glow_Starmainsetcopy_1346", [] { return rt::Ref<rt::Clip>(rt::make<glow_Starmainsetcopy_1346>()); },
-         glow_Starmainsetcopy_1346::kFrames, glow_Starmainsetcopy_1346::kFrames},
-        {"mc_effect_glow_Starmaincopy3_1370",
-         [] { return rt::Ref<rt::Clip>(rt::make<mc_effect_glow_Starmaincopy3_1370>()); },
-         mc_effect_glow_Starmaincopy3_1370::kFrames, 1},
+        {"StarBurstOnce", [] { return rt::Ref<rt::Clip>(rt::make<StarBurstOnce>()); },
+         StarBurstOnce::kFrames, StarBurstOnce::kFrames},
+        {"RewindingStarBurst",
+         [] { return rt::Ref<rt::Clip>(rt::make<RewindingStarBurst>()); },
+         RewindingStarBurst::kFrames, 1},
     };
     const std::string spark(findSoundAssetRow(SoundIds::SOUND_SPARK)->asset);
     const auto sparks = [&](std::size_t from) {
