@@ -85,7 +85,7 @@ YPWelcome::YPWelcome() : Screen("welcome") {
     on("BtnParents", [this] {
         if (GameRoot* r = GameRoot::of(this)) {
             GameStatics::S.canClk = false;
-            r->createParentPopup();
+            r->putUp(GameStateValue::parentPopup);
             sounds::play(SC::SOUND_SELECTION);
         }
     });

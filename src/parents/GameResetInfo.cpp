@@ -50,7 +50,7 @@ GameResetInfo::GameResetInfo() : Screen(rt::Point{400, 240}, 2) {
     for (const char* close : {"noBtn", "BtnBack"}) {
         on(close, [this] {
             sounds::play(SC::SOUND_SELECTION);
-            if (GameRoot* r = GameRoot::of(this)) r->removeGameResetInfo();
+            if (GameRoot* r = GameRoot::of(this)) r->takeDown(GameStateValue::resetPopup);
         });
     }
     listen();

@@ -93,7 +93,7 @@ void YPParentPopup::onBothF() {
     canGoCntr = 0;
     waitSub_.cancel();
     GameRoot* r = GameRoot::of(this);
-    if (r && parent() == &r->rootObject()) r->createParents();
+    if (r && parent() == &r->rootObject()) r->putUp(GameStateValue::parents);
 }
 
 void YPParentPopup::onCloseBtn() {
@@ -106,7 +106,7 @@ void YPParentPopup::onPatchClk() { close(); }
 void YPParentPopup::close() {
     waitSub_.cancel();
     GameStatics::S.canClk = true;
-    if (GameRoot* r = GameRoot::of(this)) r->removeParentPopup();
+    if (GameRoot* r = GameRoot::of(this)) r->takeDown(GameStateValue::parentPopup);
 }
 
 void YPParentPopup::squishStar() {

@@ -270,7 +270,7 @@ YPParentScreen::YPParentScreen() : Screen(rt::Point{400, 240}) {
         sounds::play(SC::SOUND_SELECTION);
     });
     on("gameResetBtn", [this] {
-        if (GameRoot* r = GameRoot::of(this)) r->createResetInfo();
+        if (GameRoot* r = GameRoot::of(this)) r->putUp(GameStateValue::resetPopup);
         sounds::play(SC::SOUND_SELECTION);
     });
     on("btnFb", [] {

@@ -253,7 +253,7 @@ void GiftShowcase::openGift(int letter) {
             root->startLevel2();
             break;
         case gifts::Opens::Toy: root->createActivityScreen(); break;
-        case gifts::Opens::Boat: root->createWaterScreen(); break;
+        case gifts::Opens::Boat: root->putUp(GameStateValue::water); break;
     }
     if (changeMusic) {
         sounds::stopMusic(SC::MUSIC_INGAME66);

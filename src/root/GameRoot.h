@@ -31,16 +31,13 @@ public:
     virtual void startGame() = 0;
     virtual void startLevel2() = 0;
     virtual void resetAllLevels() = 0;
+    // The screen shown in `state` goes up (its state set) or down (the state it leaves set).
+    virtual void putUp(GameStateValue state) = 0;
+    virtual void takeDown(GameStateValue state) = 0;
     virtual void createActivityScreen() = 0;
-    virtual void createWaterScreen() = 0;
     virtual void createInstruction() = 0;
-    virtual void createParentPopup() = 0;
-    virtual void createParents() = 0;
-    virtual void createResetInfo() = 0;
     virtual void removeInstructionScreen() = 0;
-    virtual void removeParentPopup() = 0;
     virtual void removeParentScreen() = 0;
-    virtual void removeGameResetInfo() = 0;
     virtual void removeAchievements() = 0;
     virtual void trackScreen(const std::string& type) = 0;
     // The root as the display object it is.

@@ -39,7 +39,7 @@ void Yoppa::startLevel() {
 
 void Yoppa::startLevel2() {
     snapshot();
-    removeWaterScreen();
+    takeDown(GameStateValue::water);
     clearGraphics2();
     makeScreen(container);
     container->init();

@@ -61,8 +61,7 @@ void Yoppa::clearGraphics2() {
     if (container) {
         tearDownContainer(true);
     } else if (welcome) {
-        if (onShow(welcome.get(), this)) welcome->remove();
-        takeOff(welcome);
+        hideScreen(screens::rowOf(*this, &welcome));
     } else {
         resetLevels();
     }
@@ -75,15 +74,58 @@ void Yoppa::removeScreenAlpha() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Create operations
+// By state, and the recipe
+
+void Yoppa::putUp(GameStateValue state) {
+    const screens::ScreenRow* row = screens::shownIn(state);
+    if (!row) return;
+    if (row->putUp) (this->*row->putUp)();
+    else showScreen(*row);
+}
+
+void Yoppa::takeDown(GameStateValue state) {
+    const screens::ScreenRow* row = screens::shownIn(state);
+    if (!row) return;
+    if (row->takeDown) (this->*row->takeDown)();
+    else hideScreen(*row);
+}
+
+void Yoppa::takeDownShown() { takeDown(gameState()); }
+
+void Yoppa::showScreen(const screens::ScreenRow& row) {
+    setGameState(row.shownIn);
+    if (!row.get(*this)) makeScreenOf(row);
+    if (row.brings != screens::kIrisNone) {
+        snapshot();
+        clearGraphics1();
+        clearGraphics2();
+        row.init(*this);
+        if (row.tracked) trackScreen(row.tracked);
+        playTransition(screens::irisCode(row.brings));
+        return;
+    }
+    row.init(*this);
+    if (row.tracked) trackScreen(row.tracked);
+    if (row.replaces) takeOffScreenOf(screens::named(row.replaces));
+    addChild(rt::Ref<rt::DisplayObject>(row.get(*this)));
+}
+
+void Yoppa::hideScreen(const screens::ScreenRow& row) {
+    if (onShow(row.get(*this), this)) row.remove(*this);
+    takeOffScreenOf(row);
+    if (row.leavesTo) setGameState(*row.leavesTo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Own put-ups
 
 void Yoppa::createWelcome() {
     S.transitionIsPlaying = false;
     parkCurrentPim();
     // Only screens that are there: their remove operations' states would be overwritten below.
     if (selection) removeSelectionScreen();
-    if (activityScreen) removeActivityScreen();
-    if (waterScreen) removeWaterScreen();
+    if (activityScreen) takeDown(GameStateValue::activity);
+    if (waterScreen) takeDown(GameStateValue::water);
     takeOff(welcome);
     makeScreen(welcome);
     S.SHOW_STAR_ANIM = false;
@@ -131,13 +173,7 @@ void Yoppa::createSelection() {
 void Yoppa::createRewardScreen() {
     // An overlay showcase over the finishing step goes first (its effects level with it).
     if (achievements) removeAchievements();
-    setGameState(GameStateValue::reward);
-    if (!rewardScreen) makeScreen(rewardScreen);
-    snapshot();
-    clearGraphics1();
-    clearGraphics2();
-    rewardScreen->init();
-    playTransition(screens::kIrisToReward);
+    showScreen(screens::rowOf(*this, &rewardScreen));
 }
 
 void Yoppa::createActivityScreen() {
@@ -148,24 +184,8 @@ void Yoppa::createActivityScreen() {
     takeOff(rewardScreen);
     takeOff(achievements);
     takeOff(selection);
-    setGameState(GameStateValue::activity);
-    if (!activityScreen) makeScreen(activityScreen);
-    activityScreen->init();
-    trackScreen("Mini Games");
-    addChild(activityScreen);
+    showScreen(screens::rowOf(*this, &activityScreen));
     setEffects(80);
-}
-
-void Yoppa::createWaterScreen() {
-    setGameState(GameStateValue::water);
-    if (!waterScreen) makeScreen(waterScreen);
-    snapshot();
-    clearGraphics1();
-    clearGraphics1();
-    clearGraphics2();
-    waterScreen->init();
-    trackScreen("Mini Games");
-    playTransition(screens::kIrisToWater);
 }
 
 void Yoppa::createInstruction() {
@@ -174,51 +194,19 @@ void Yoppa::createInstruction() {
         welcome->remove();
         takeOff(welcome);
     }
-    if (!instructions) makeScreen(instructions);
-    instructions->init();
-    addChild(instructions);
-}
-
-void Yoppa::createParentPopup() {
-    setGameState(GameStateValue::parentPopup);
-    if (!parentPopup) {
-        makeScreen(parentPopup);
-        addChild(parentPopup);
-    }
-}
-
-void Yoppa::createParents() {
-    setGameState(GameStateValue::parents);
-    if (!parents) makeScreen(parents);
-    parents->init();
-    trackScreen("Parents");
-    takeOff(parentPopup);
-    addChild(parents);
-}
-
-void Yoppa::createResetInfo() {
-    setGameState(GameStateValue::resetPopup);
-    if (!gameResetInfo) {
-        makeScreen(gameResetInfo);
-        gameResetInfo->x = 400;
-        gameResetInfo->y = 240;
-    }
-    addChild(gameResetInfo);
+    showScreen(screens::rowOf(*this, &instructions));
 }
 
 void Yoppa::createAchievements() {
-    setGameState(GameStateValue::achievements);
-    if (!achievements) makeScreen(achievements);
-    achievements->init();
-    addChild(achievements);
+    showScreen(screens::rowOf(*this, &achievements));
     parkCurrentPim();
 }
 
 void Yoppa::createAchievements2() {
     stopEffects();
-    if (waterScreen) removeWaterScreen();
-    if (activityScreen) removeActivityScreen();
-    if (rewardScreen) removeRewardScreen();
+    if (waterScreen) takeDown(GameStateValue::water);
+    if (activityScreen) takeDown(GameStateValue::activity);
+    if (rewardScreen) takeDown(GameStateValue::reward);
     removeSelectionScreen();
     clearGraphics1();
     clearGraphics2();
@@ -232,29 +220,12 @@ void Yoppa::createAchievements2() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Remove operations
+// Own take-downs
 
 void Yoppa::removeSelectionScreen() {
     takeOff(selection);
     setGameState(GameStateValue::menu);
     S.canClk = true;
-}
-
-void Yoppa::removeRewardScreen() {
-    takeOff(rewardScreen);
-    setGameState(GameStateValue::selection);
-}
-
-void Yoppa::removeActivityScreen() {
-    if (activityScreen && onShow(activityScreen.get(), this)) activityScreen->remove();
-    takeOff(activityScreen);
-    setGameState(GameStateValue::selection);
-}
-
-void Yoppa::removeWaterScreen() {
-    if (waterScreen && onShow(waterScreen.get(), this)) waterScreen->remove();
-    takeOff(waterScreen);
-    setGameState(GameStateValue::selection);
 }
 
 void Yoppa::removeInstructionScreen() {
@@ -266,11 +237,6 @@ void Yoppa::removeInstructionScreen() {
         setMusic(S.musicOff ? 0 : 50);
         playMusic(SC::MUSIC_WELCOME);
     }
-}
-
-void Yoppa::removeParentPopup() {
-    takeOff(parentPopup);
-    setGameState(GameStateValue::menu);
 }
 
 void Yoppa::removeParentScreen() {
@@ -288,11 +254,6 @@ void Yoppa::removeParentScreen() {
     }
     S.canClk = true;
     setGameState(GameStateValue::menu);
-}
-
-void Yoppa::removeGameResetInfo() {
-    takeOff(gameResetInfo);
-    setGameState(GameStateValue::parents);
 }
 
 void Yoppa::removeAgePopup() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <string_view>
 
 #include "shell/Screens.h"
 #include "shell/Yoppa.h"
@@ -33,21 +34,52 @@ rt::Ref<rt::DisplayObject> release(Yoppa& root) {
     return screen;
 }
 
+template <class T, auto Field>
+void init(Yoppa& root) {
+    if constexpr (requires(T& screen) { screen.init(); }) (root.*Field)->init();
+}
+
+template <class T, auto Field>
+void remove(Yoppa& root) {
+    if constexpr (requires(T& screen) { screen.remove(); }) (root.*Field)->remove();
+}
+
 struct FieldRow {
     ScreenRow row;
     const void* (*field)(const Yoppa&);
 };
 
 template <class T, auto Field>
-constexpr FieldRow row(const char* name, unsigned takesOff, unsigned brings) {
-    return {{name, make<T, Field>, get<Field>, release<Field>, takesOff, brings}, field<Field>};
+constexpr FieldRow row(const char* name, const Recipe& recipe) {
+    return {{recipe, name, make<T, Field>, get<Field>, release<Field>, init<T, Field>, remove<T, Field>}, field<Field>};
 }
 
 constexpr FieldRow kScreens[] = {
-#define LF_SCREEN_ROW(Class, field, name, takesOff, brings) row<Class, &Yoppa::field>(name, takesOff, brings),
+#define LF_SCREEN_ROW(Class, field, name, ...) row<Class, &Yoppa::field>(name, Recipe{__VA_ARGS__}),
     LF_ROOT_SCREENS(LF_SCREEN_ROW)
 #undef LF_SCREEN_ROW
 };
+
+constexpr bool oneScreenPerState() {
+    for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+        if (kScreens[i].row.shownIn == GameStateValue::intro) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kScreens[j].row.shownIn == kScreens[i].row.shownIn) return false;
+    }
+    return true;
+}
+static_assert(oneScreenPerState(), "every screen shows in a state of its own");
+
+constexpr bool replacesARow() {
+    for (const FieldRow& r : kScreens) {
+        if (!r.row.replaces) continue;
+        bool found = false;
+        for (const FieldRow& other : kScreens) found = found || std::string_view(other.row.name) == r.row.replaces;
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(replacesARow(), "a screen replaces one of the rows");
 
 constexpr auto kScreenRows = [] {
     std::array<ScreenRow, std::size(kScreens)> rows{};
@@ -64,11 +96,11 @@ constexpr StateRow kStates[] = {
     {GameStateValue::game, "game", &Yoppa::createSelection, Music::Normal, true},
     {GameStateValue::miniGames, "miniGames", &Yoppa::createAchievements2, Music::Normal, true},
     {GameStateValue::pause, "pause", &Yoppa::unpauseGame, Music::Normal, true},
-    {GameStateValue::inst, "inst", &Yoppa::removeInstructionScreen, Music::Faded, true},
-    {GameStateValue::parentPopup, "parentPopup", &Yoppa::removeParentPopup, Music::Normal, true},
-    {GameStateValue::parents, "parents", &Yoppa::removeParentScreen, Music::Faded, true},
-    {GameStateValue::resetPopup, "resetPopup", &Yoppa::removeGameResetInfo, Music::Off, true},
-    {GameStateValue::achievements, "achievements", &Yoppa::removeAchievements, Music::Normal, false},
+    {GameStateValue::inst, "inst", &Yoppa::takeDownShown, Music::Faded, true},
+    {GameStateValue::parentPopup, "parentPopup", &Yoppa::takeDownShown, Music::Normal, true},
+    {GameStateValue::parents, "parents", &Yoppa::takeDownShown, Music::Faded, true},
+    {GameStateValue::resetPopup, "resetPopup", &Yoppa::takeDownShown, Music::Off, true},
+    {GameStateValue::achievements, "achievements", &Yoppa::takeDownShown, Music::Normal, false},
     {GameStateValue::achievements2, "achievements2", &Yoppa::createSelection, Music::Normal, true},
     {GameStateValue::reward, "reward", &Yoppa::createSelection, Music::Normal, true},
     {GameStateValue::activity, "activity", &Yoppa::createAchievements2, Music::Normal, true},
@@ -95,6 +127,16 @@ unsigned irisOf(int code) {
     }
 }
 
+int irisCode(unsigned iris) {
+    switch (iris) {
+        case kToSelection: return kIrisToSelection;
+        case kToReward: return kIrisToReward;
+        case kToWater: return kIrisToWater;
+        case kToLevel: return kIrisToLevel;
+        default: return 0;
+    }
+}
+
 std::span<const ScreenRow> screenTable() { return kScreenRows; }
 
 const ScreenRow& rowOf(const Yoppa& root, const void* field) {
@@ -104,11 +146,24 @@ const ScreenRow& rowOf(const Yoppa& root, const void* field) {
     return kScreens[0].row;
 }
 
+const ScreenRow* shownIn(GameStateValue state) {
+    for (const ScreenRow& r : kScreenRows)
+        if (r.shownIn == state) return &r;
+    return nullptr;
+}
+
+const ScreenRow& named(std::string_view name) {
+    for (const ScreenRow& r : kScreenRows)
+        if (name == r.name) return r;
+    assert(false && "a screen of the list");
+    return kScreenRows[0];
+}
+
 rt::DisplayObject* incomingOf(const Yoppa& root, int code) {
     const unsigned iris = irisOf(code);
     if (iris == kIrisNone) return nullptr;
     for (const ScreenRow& r : kScreenRows)
-        if (r.irisBrings == iris) return r.get(root);
+        if (r.brings == iris) return r.get(root);
     return nullptr;
 }
 

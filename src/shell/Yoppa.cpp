@@ -68,15 +68,17 @@ void Yoppa::setGameState(GameStateValue state) {
     rt::Trace::event("root", "GameState " + stateText_);
 }
 
-void Yoppa::makeScreenIn(const void* field) {
-    const screens::ScreenRow& row = screens::rowOf(*this, field);
+void Yoppa::makeScreenIn(const void* field) { makeScreenOf(screens::rowOf(*this, field)); }
+
+void Yoppa::takeOffFrom(const void* field) { takeOffScreenOf(screens::rowOf(*this, field)); }
+
+void Yoppa::makeScreenOf(const screens::ScreenRow& row) {
     row.make(*this);
     traceScreenMade(row.name);
 }
 
-void Yoppa::takeOffFrom(const void* field) {
-    const screens::ScreenRow& row = screens::rowOf(*this, field);
-    endScreen(row.release(*this), row.name);
+void Yoppa::takeOffScreenOf(const screens::ScreenRow& row) {
+    if (rt::Ref<rt::DisplayObject> screen = row.release(*this)) endScreen(std::move(screen), row.name);
 }
 
 void Yoppa::endScreen(rt::Ref<rt::DisplayObject> screen, std::string_view tracedName) {

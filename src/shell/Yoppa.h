@@ -17,6 +17,9 @@ namespace rt {
 class LocalStore;
 }
 class YPSoundController;
+namespace screens {
+struct ScreenRow;
+}
 #define LF_DECLARE_SCREEN(Class, field, ...) class Class;
 LF_ROOT_SCREENS(LF_DECLARE_SCREEN)
 #undef LF_DECLARE_SCREEN
@@ -67,25 +70,22 @@ public:
     void unloadIntro();
 
     // ---- Screen manager
+    // The screen shown in `state` goes up or down: its own operation below, or its recipe
+    // (shell/ScreenList.h).
+    void putUp(GameStateValue state) override;
+    void takeDown(GameStateValue state) override;
+    // The back key in a state whose screen it takes down.
+    void takeDownShown();
     void createWelcome() override;
     void createSelection() override;
     void createRewardScreen() override;
     void createActivityScreen() override;
-    void createWaterScreen() override;
     void createInstruction() override;
-    void createParentPopup() override;
-    void createParents() override;
-    void createResetInfo() override;
     void createAchievements() override;
     void createAchievements2() override;
     void removeSelectionScreen();
-    void removeRewardScreen();
-    void removeActivityScreen();
-    void removeWaterScreen();
     void removeInstructionScreen() override;
-    void removeParentPopup() override;
     void removeParentScreen() override;
-    void removeGameResetInfo() override;
     void removeAgePopup();
     void removeAchievements() override;
     void removeScreenAlpha();
@@ -175,6 +175,11 @@ private:
     }
     void makeScreenIn(const void* field);
     void takeOffFrom(const void* field);
+    void makeScreenOf(const screens::ScreenRow& row);
+    void takeOffScreenOf(const screens::ScreenRow& row);
+    // A screen's recipe: its put-up and its take-down.
+    void showScreen(const screens::ScreenRow& row);
+    void hideScreen(const screens::ScreenRow& row);
     static void endScreen(rt::Ref<rt::DisplayObject> screen, std::string_view tracedName);
 
     std::unique_ptr<YPSoundController> controller_;

@@ -154,7 +154,7 @@ void showcaseAt(StageBounds& t, double offset) {
     t.run(20);
 }
 
-std::vector<ScreenCase> screens() {
+std::vector<ScreenCase> screenCases() {
     std::vector<ScreenCase> cases = {
         {"IntroOverlay", [](StageBounds& t) { t.overlay(); }},
         {"Welcome", [](StageBounds&) {}},
@@ -167,17 +167,17 @@ std::vector<ScreenCase> screens() {
              for (int i = 0; i < 7; ++i) t.tap("btnNext"), t.run(30);
          }},
         {"Instructions", [](StageBounds& t) { t.game().createInstruction(); t.run(60); }},
-        {"ParentsGate", [](StageBounds& t) { t.game().createParentPopup(); t.run(60); }},
-        {"Parents", [](StageBounds& t) { t.game().createParents(); t.run(60); }},
-        {"ParentsMoreGames", [](StageBounds& t) { t.game().createParents(); t.run(40); EXPECT_TRUE(t.tap("btnMoreGame")); t.run(40); }},
-        {"ParentsCredits", [](StageBounds& t) { t.game().createParents(); t.run(40); EXPECT_TRUE(t.tap("btnCredit")); t.run(40); }},
-        {"ParentsRateUs", [](StageBounds& t) { t.game().createParents(); t.run(40); EXPECT_TRUE(t.tap("btnStar")); t.run(40); }},
-        {"ResetQuestion", [](StageBounds& t) { t.game().createParents(); t.run(30); t.game().createResetInfo(); t.run(60); }},
+        {"ParentsGate", [](StageBounds& t) { t.game().putUp(GameStateValue::parentPopup); t.run(60); }},
+        {"Parents", [](StageBounds& t) { t.game().putUp(GameStateValue::parents); t.run(60); }},
+        {"ParentsMoreGames", [](StageBounds& t) { t.game().putUp(GameStateValue::parents); t.run(40); EXPECT_TRUE(t.tap("btnMoreGame")); t.run(40); }},
+        {"ParentsCredits", [](StageBounds& t) { t.game().putUp(GameStateValue::parents); t.run(40); EXPECT_TRUE(t.tap("btnCredit")); t.run(40); }},
+        {"ParentsRateUs", [](StageBounds& t) { t.game().putUp(GameStateValue::parents); t.run(40); EXPECT_TRUE(t.tap("btnStar")); t.run(40); }},
+        {"ResetQuestion", [](StageBounds& t) { t.game().putUp(GameStateValue::parents); t.run(30); t.game().putUp(GameStateValue::resetPopup); t.run(60); }},
         {"ShowcaseStart", [](StageBounds& t) { showcaseAt(t, 0); }, shelfAt("giftMC1"),
          [](StageBounds& t) { return shelfEnd(t, true); }},
         {"ShowcaseEnd", [](StageBounds& t) { showcaseAt(t, TouchList2::kGiftOffsets.back()); }, shelfAt("giftMC26"),
          [](StageBounds& t) { return shelfEnd(t, false); }},
-        {"Boat", [](StageBounds& t) { Yoppa::S.GiftClicked[2] = "true"; t.game().createWaterScreen(); t.run(60); }},
+        {"Boat", [](StageBounds& t) { Yoppa::S.GiftClicked[2] = "true"; t.game().putUp(GameStateValue::water); t.run(60); }},
     };
     static const char* kRewards[] = {"Reward1", "Reward2", "Reward3", "Reward4", "Reward5"};
     for (int slot = 1; slot <= 5; ++slot)
@@ -225,5 +225,5 @@ TEST_P(StageBounds, NamedButtonsAtRestShowWholeInsideTheStage) {
     for (const std::string& o : GetParam().more(*this)) ADD_FAILURE() << o;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StageBounds, ::testing::ValuesIn(screens()),
+INSTANTIATE_TEST_SUITE_P(Screens, StageBounds, ::testing::ValuesIn(screenCases()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });

@@ -82,7 +82,7 @@ TEST_F(Welcome, ButtonsActOnlyAfterTheEntranceAndWhileTheGateIsOpen) {
         const bool acted = std::string(c.state) != "menu";
         EXPECT_EQ(plays(SC::SOUND_SELECTION, m), acted ? 1 : 0);
         EXPECT_EQ(plays(SC::SOUND_STEP1VERYFIRSTSOUND, m), std::string(c.state) == "selection" ? 1 : 0);
-        if (root->parentPopup) root->removeParentPopup();
+        if (root->parentPopup) root->takeDown(GameStateValue::parentPopup);
         if (root->instructions) root->removeInstructionScreen();
         settle();
         Yoppa::S.canClk = true;

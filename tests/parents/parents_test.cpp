@@ -32,7 +32,7 @@ protected:
         return *root->parentPopup;
     }
     void openArea() {
-        root->createParents();
+        root->putUp(GameStateValue::parents);
         ASSERT_EQ(root->GameState, "parents");
         step();
     }

@@ -271,7 +271,7 @@ TEST_F(PlaceholderFlow, ParentsGateOpensOnExactlyTheAskedCount) {
 }
 
 TEST_F(PlaceholderFlow, ParentsAreaResetsProgressAndKeepsResumeStepsInRange) {
-    root->createParents();
+    root->putUp(GameStateValue::parents);
     ASSERT_TRUE(root->parents);
     Yoppa::S.CURRENT_LEVEL.fill(4);
     Yoppa::S.currentLevel = 15;  // a mini-game was the last level

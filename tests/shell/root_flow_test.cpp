@@ -51,10 +51,10 @@ protected:
         } else if (state == "inst") {
             r.createInstruction();
         } else if (state == "parentPopup") {
-            r.createParentPopup();
+            r.putUp(GameStateValue::parentPopup);
         } else if (state == "parents" || state == "resetPopup") {
-            r.createParents();
-            if (state == "resetPopup") r.createResetInfo();
+            r.putUp(GameStateValue::parents);
+            if (state == "resetPopup") r.putUp(GameStateValue::resetPopup);
         } else if (state == "reward") {
             Yoppa::S.PHASE_OF_GAME = "ccc";
             r.createRewardScreen();
@@ -65,7 +65,7 @@ protected:
             Yoppa::S.GiftClicked[1] = "true";
             r.createActivityScreen();
         } else if (state == "water") {
-            r.createWaterScreen();
+            r.putUp(GameStateValue::water);
             settle();
         }
         step();
@@ -109,6 +109,32 @@ TEST_F(RootFlow, BackKeyDispatchesOnTheState) {
     }
 }
 
+TEST_F(RootFlow, ScreensWithoutOperationsOfTheirOwnGoUpAndDownByTheirState) {
+    int byRecipe = 0;
+    for (const screens::ScreenRow& row : screens::screenTable()) {
+        if (row.putUp || row.takeDown) continue;
+        SCOPED_TRACE(row.name);
+        ++byRecipe;
+        restart();
+        root->putUp(row.shownIn);
+        settle();
+        EXPECT_EQ(root->gameState(), row.shownIn);
+        ASSERT_NE(row.get(*root), nullptr);
+        EXPECT_EQ(row.get(*root)->parent(), root.get());
+        root->takeDown(row.shownIn);
+        EXPECT_EQ(row.get(*root), nullptr);
+        EXPECT_EQ(root->gameState(), row.leavesTo.value_or(row.shownIn));
+    }
+    EXPECT_GE(byRecipe, 2);
+
+    // A screen that replaces another takes it off as it goes up.
+    restart();
+    root->putUp(GameStateValue::parentPopup);
+    root->putUp(GameStateValue::parents);
+    EXPECT_EQ(root->parentPopup, nullptr);
+    EXPECT_EQ(root->parents->parent(), root.get());
+}
+
 TEST_F(RootFlow, BackKeyDuringTheIrisOnlySavesAndSetsTheMusic) {
     root->createSelection();
     step(3);
@@ -142,8 +168,8 @@ TEST_F(RootFlow, HostCallsOnlyWhenHosted) {
     root->onBackPressed_Game();
     EXPECT_EQ(host->closes, 1);
     EXPECT_EQ(root->GameState, "menu");
-    root->createParentPopup();
-    root->createParents();
+    root->putUp(GameStateValue::parentPopup);
+    root->putUp(GameStateValue::parents);
     Yoppa::S.currentLevel = 13;
     root->startLevel2();
     EXPECT_EQ(host->screens, (std::vector<std::string>{"Parents", "Mini Games"}));

@@ -22,7 +22,7 @@ protected:
     // The boat scene as the showcase opens it for gift C, once the iris has ended.
     WaterScreen& open() {
         Yoppa::S.GiftClicked[2] = "true";
-        root->createWaterScreen();
+        root->putUp(GameStateValue::water);
         EXPECT_TRUE(root->waterScreen);
         return *root->waterScreen;
     }
