@@ -1,4 +1,6 @@
 // Creation, showing and removal of every screen, with the game state each one sets.
+#include <cassert>
+
 #include "runtime/core/Context.h"
 #include "runtime/system/App.h"
 #include "shell/ScreenTable.h"
@@ -78,6 +80,7 @@ void Yoppa::removeScreenAlpha() {
 
 void Yoppa::putUp(GameStateValue state) {
     const screens::ScreenRow* row = screens::shownIn(state);
+    assert(row && "a state some screen shows in");
     if (!row) return;
     if (row->putUp) (this->*row->putUp)();
     else showScreen(*row);
@@ -85,6 +88,7 @@ void Yoppa::putUp(GameStateValue state) {
 
 void Yoppa::takeDown(GameStateValue state) {
     const screens::ScreenRow* row = screens::shownIn(state);
+    assert(row && "a state some screen shows in");
     if (!row) return;
     if (row->takeDown) (this->*row->takeDown)();
     else hideScreen(*row);
