@@ -103,6 +103,6 @@ void YPInstructions::onBack() {
     GameRoot* root = GameRoot::of(this);
     removeListeners();
     GameStatics::S.canClk = true;
-    if (root) root->removeInstructionScreen();
+    if (root) root->takeDown(GameStateValue::inst);
     sounds::play(SC::SOUND_SELECTION);
 }

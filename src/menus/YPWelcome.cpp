@@ -78,7 +78,7 @@ YPWelcome::YPWelcome() : Screen("welcome") {
     on("BtnInstruction", [this] {
         if (GameRoot* r = GameRoot::of(this)) {
             GameStatics::S.canClk = false;
-            r->createInstruction();
+            r->putUp(GameStateValue::inst);
             sounds::play(SC::SOUND_SELECTION);
         }
     });

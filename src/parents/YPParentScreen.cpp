@@ -266,7 +266,7 @@ YPParentScreen::YPParentScreen() : Screen(rt::Point{400, 240}) {
     addRoundButton("btnBack", art::Icon::Back, 56, 42, pal::orange, 72);
 
     on("btnBack", [this] {
-        if (GameRoot* r = GameRoot::of(this)) r->removeParentScreen();
+        if (GameRoot* r = GameRoot::of(this)) r->takeDown(GameStateValue::parents);
         sounds::play(SC::SOUND_SELECTION);
     });
     on("gameResetBtn", [this] {

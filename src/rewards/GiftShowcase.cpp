@@ -252,7 +252,7 @@ void GiftShowcase::openGift(int letter) {
             GameStatics::S.currentLevel = gift.level;
             root->startLevel2();
             break;
-        case gifts::Opens::Toy: root->createActivityScreen(); break;
+        case gifts::Opens::Toy: root->putUp(GameStateValue::activity); break;
         case gifts::Opens::Boat: root->putUp(GameStateValue::water); break;
     }
     if (changeMusic) {
@@ -272,7 +272,7 @@ void GiftShowcase::onClick(const std::string& name) {
         root->createSelection();
         return;
     }
-    root->removeAchievements();
+    root->takeDown(GameStateValue::achievements);
     // Over a step the effects are muted: restoring their level must not make the click heard.
     if (CustomSound* click = muted ? sc->sounds[SC::SOUND_SELECTION] : nullptr) click->setVolume(0);
 }

@@ -34,11 +34,6 @@ public:
     // The screen shown in `state` goes up (its state set) or down (the state it leaves set).
     virtual void putUp(GameStateValue state) = 0;
     virtual void takeDown(GameStateValue state) = 0;
-    virtual void createActivityScreen() = 0;
-    virtual void createInstruction() = 0;
-    virtual void removeInstructionScreen() = 0;
-    virtual void removeParentScreen() = 0;
-    virtual void removeAchievements() = 0;
     virtual void trackScreen(const std::string& type) = 0;
     // The root as the display object it is.
     virtual rt::DisplayObject& rootObject() = 0;

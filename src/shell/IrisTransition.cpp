@@ -69,10 +69,8 @@ void Yoppa::playTransition(int code) {
 
     if (rt::DisplayObject* incoming = screens::incomingOf(*this, code); incoming && seen) bmpData1->draw(*incoming);
     const unsigned iris = screens::irisOf(code);
-    for (const screens::ScreenRow& row : screens::screenTable()) {
-        if (!(row.takesOff & iris)) continue;
-        if (rt::Ref<rt::DisplayObject> screen = row.release(*this)) endScreen(std::move(screen), row.name);
-    }
+    for (const screens::ScreenRow& row : screens::screenTable())
+        if (row.takesOff & iris) takeOffScreenOf(row);
 
     bmpHolder = rt::make<rt::Bitmap>(bmpData2);
     addChildAt(bmpHolder, 0);

@@ -194,10 +194,7 @@ void Yoppa::createActivityScreen() {
 
 void Yoppa::createInstruction() {
     setGameState(GameStateValue::inst);
-    if (welcome && onShow(welcome.get(), this)) {
-        welcome->remove();
-        takeOff(welcome);
-    }
+    if (onShow(welcome.get(), this)) hideScreen(screens::rowOf(*this, &welcome));
     showScreen(screens::rowOf(*this, &instructions));
 }
 
