@@ -94,27 +94,6 @@ void Yoppa::onDispose() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Shared helpers
-
-int GameStatics::randomRange(int min, int max) { return rt::ctx().random().range(min, max); }
-
-void GameStatics::resetClickedArray() { S.GiftClicked.fill("false"); }
-
-void GameStatics::stepOffByAge() {
-    if (S.AGE_SELECTION == "twoTOthree") {
-        S.STEP_OFF = {false, false, true, false, true, false, true, false, true, true};
-    } else if (S.AGE_SELECTION == "fourTOfive") {
-        S.STEP_OFF.fill(false);
-    }
-    for (int k = 0; k < 10; ++k) {
-        if (!S.STEP_OFF[k]) {
-            S.currentLevel = k + 1;
-            break;
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
 // Hosted-module interface
 
 void Yoppa::setPortal(const std::string& code) { URLHandler::setPortal(code); }
