@@ -56,10 +56,7 @@ public:
     void read(std::int16_t* out, std::size_t n);
     void skip(std::size_t n) { read_.fetch_add(n, std::memory_order_acq_rel); }
     // Primed, and filled to within a block of the ring's size.
-    bool topped() const {
-        const std::uint64_t r = read_.load(std::memory_order_acquire), w = written_.load(std::memory_order_acquire);
-        return primed() && w >= r && kCapacity - (w - r) < kBlockFrames;
-    }
+    bool topped() const { return framesBeforeTopUp() > 0; }
     std::size_t bytes() const { return ring_.size() * sizeof(std::int16_t); }
     // Frames the reader can take before a fill() has a block to top up (0: it has now).
     std::size_t framesBeforeTopUp() const {

@@ -38,21 +38,15 @@ void Container::attach(const Ref<DisplayObject>& child, int index) {
     }
     if (child->parent_) {
         child->parent_->removeChild(child.get());
-        // The removal's REMOVED_FROM_STAGE listeners may have placed the child again: placed
-        // here, it takes the asked place; elsewhere, it stays there (one parent at a time);
-        // and it never comes to hold this container.
-        if (child->parent_ == this) {
-            setChildIndex(child.get(), index);
-            return;
-        }
-        if (child->parent_) {
+        // The removal's REMOVED_FROM_STAGE listeners may have placed the child again: elsewhere,
+        // it stays there (one parent at a time); here or nowhere, it is placed as asked, checked
+        // afresh (it never comes to hold this container).
+        if (child->parent_ && child->parent_ != this) {
             Log::warn("addChild: \"" + child->name + "\" was placed elsewhere while it was being taken off");
             return;
         }
-        if (auto* c = objectAs<Container>(child.get()); c && c->contains(this)) {
-            Log::error("addChild: a container cannot hold its own ancestor");
-            return;
-        }
+        attach(keep, index);
+        return;
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
