@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "art/Letters.h"
@@ -116,6 +117,9 @@ void report(benchmark::State& state, Renderer& renderer, const Renderer::Stats& 
 void dumpFrames(const std::string& name, Motion motion, int w, int h, int mode) {
     const char* file = std::getenv("LF_RENDER_BENCH_FRAMES");
     if (!file || !*file) return;
+    // The benchmark library runs each benchmark more than once (calibration, repetitions).
+    static std::set<std::string> dumped;
+    if (!dumped.insert(name).second) return;
     rt::files::ScratchFolder data("lf-render-bench");
     Context ctx(Settings{.dataDir = data.path(), .seed = 1, .headless = true});
     busyScreen(ctx.stage(), motion);
