@@ -15,7 +15,7 @@ protected:
     ~StarGlowHolder() = default;
 };
 
-// The sparkle (13 frames): resting and empty on frame 1; played from frame 2, a burst of
+// The star glow (13 frames): resting and empty on frame 1; played from frame 2, a burst of
 // stars swells, flashes and fades, with SOUND_SPARK on frame 3. Frame 13, its last, sends it
 // back to frame 1, stopped, and tells a StarGlowHolder parent that the effect is done.
 // It takes no touches.

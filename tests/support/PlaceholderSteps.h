@@ -3,7 +3,7 @@
 
 class YPStep;
 
-// The stand-in of a level whose class does not exist yet, so the whole road stays
+// The tests' stand-in of a level whose class they leave out, so the whole road stays
 // playable: for a step, "Step N", the letter big in both forms and a "Done!" button
 // ("btnDone") that starts the step's celebration, whose end runs the end-of-step flow;
 // for a mini-game, its name and picture. Both carry the corner button, the panel and Pimmi with her good-bye.

@@ -7,7 +7,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Geometry.h"
 
-// The letter boards of the finding steps: a board of N tiles (`Set3` .. `Set10`) with three
+// The letter boards of the finding steps: a board of N tiles (registered as `Set3` .. `Set10`) with three
 // layouts, one per frame; each tile shows one letter in either form; the tick marks the
 // right tile.
 

@@ -41,7 +41,7 @@ public:
 
     static constexpr int kLaughFrames = 50;
 
-    // ---- The bag (Yoppa::S.confettieArray)
+    // ---- The bag (GameStatics::S.confettieArray)
     // A step's init: an empty bag takes the six keys without "confettie2".
     static void refillConfettieArray();
     // A key at a uniformly drawn place of the bag, left in it; "" for an empty bag.

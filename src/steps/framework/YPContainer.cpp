@@ -78,7 +78,7 @@ void YPContainer::removeListeners() {
     for (std::string_view type : {rt::PointerEvent::DOWN, rt::PointerEvent::CLICK, rt::PointerEvent::MOVE,
                                   rt::events::ENTER_FRAME, rt::PointerEvent::OUT, rt::PointerEvent::UP,
                                   rt::PointerEvent::ROLL_OUT}) {
-        if (hasEventListener(type)) removeEventListener(type, kHostKey);
+        removeEventListener(type, kHostKey);
     }
     if (!step_) return;
     // Kept until the end of this call: the teardown may run inside the step's own handler.

@@ -57,7 +57,7 @@ public:
     PimmiTalk8();
 };
 
-// Pimmi saying "<letter> for <word>" again for the key in Yoppa::S.soundStr, after a tap on
+// Pimmi saying "<letter> for <word>" again for the key in GameStatics::S.soundStr, after a tap on
 // the object; it calls nothing.
 class PimmiTalk22 : public PimmiPoseClip {
 public:

@@ -312,15 +312,8 @@ void YPStep1::shakeEffect() {
         if (++loopCntV < kShakeFrames) return;
         endShake();
         sounds::stop(SC::SOUND_DOCTORWRITING);
-        if (objectsArray.empty()) {
-            nowCanChange = true;
-        } else {
-            canPick = canSwipe = true;
-            showSwipeHand = true;
-            handCntr = 0;
-            waitingTimeH = 0;
-            isWaitingH = false;
-        }
+        if (objectsArray.empty()) nowCanChange = true;
+        else openObjectGates();
     }, {.owner = this});
 }
 

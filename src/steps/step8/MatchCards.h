@@ -1,7 +1,7 @@
 #pragma once
 #include "runtime/display/Clip.h"
 
-// A letter card of step 8 (`MatchCard`; the question card is one too). Frame 1 is the
+// A letter card of step 8 (the question card is one too). Frame 1 is the
 // capital form, frame 2 the small form; its child "alphabet" (frames "a" .. "z") shows the
 // letter in the card's form; its child "pc" (four frames) is the card's look. It takes
 // touches as one piece.
