@@ -174,7 +174,7 @@ void YPMiniStep_Piano::playEffects(std::string_view name) {
     if (id < 0) id = soundOf(kAnimals, name);
     if (id < 0) return;
     sounds::play(id);
-    if (YPSoundController* sc = GameStatics::S.soundController)
+    if (YPSoundController* sc = sounds::controller())
         if (CustomSound* s = sc->sounds[id]) s->setVolume(GameStatics::S.pianoVol);
 }
 

@@ -2,12 +2,7 @@
 
 #include <cmath>
 
-#include "art/Palette.h"
-#include "art/Shapes.h"
-#include "runtime/display/Shape.h"
 #include "minigames/train/YPMiniStep_Train.h"
-#include "sound/SoundIds.h"
-#include "sound/Sounds.h"
 
 namespace train {
 
