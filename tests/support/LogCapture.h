@@ -8,13 +8,14 @@
 
 namespace testing_support {
 
-// Collects log lines (every line, or those of one level) for the life of the object, then
-// restores the previous sink.
+// Collects log lines (every line, those of one level, or of one level and above) for the life
+// of the object, then restores the previous sink.
 class LogCapture {
 public:
-    explicit LogCapture(std::optional<rt::LogLevel> only = std::nullopt) {
-        previous_ = rt::Log::setSink([this, only](rt::LogLevel level, std::string_view line) {
-            if (!only || level == *only) lines.emplace_back(line);
+    enum class Match { Exactly, AndAbove };
+    explicit LogCapture(std::optional<rt::LogLevel> level = std::nullopt, Match match = Match::Exactly) {
+        previous_ = rt::Log::setSink([this, level, match](rt::LogLevel l, std::string_view line) {
+            if (!level || l == *level || (match == Match::AndAbove && l > *level)) lines.emplace_back(line);
         });
     }
     ~LogCapture() { rt::Log::setSink(std::move(previous_)); }
@@ -38,6 +39,12 @@ private:
 class WarningCapture : public LogCapture {
 public:
     WarningCapture() : LogCapture(rt::LogLevel::Warning) {}
+};
+
+// The warnings and the errors.
+class ProblemCapture : public LogCapture {
+public:
+    ProblemCapture() : LogCapture(rt::LogLevel::Warning, Match::AndAbove) {}
 };
 
 // The errors only.

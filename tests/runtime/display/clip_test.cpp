@@ -68,7 +68,7 @@ TEST_F(ClipTest, UnknownLabelIsALoggedNoOp) {
     clip->play();
     int runs = 0;
     for (int f = 1; f <= 10; ++f) clip->addFrameScript(f, [&runs] { ++runs; });
-    testing_support::WarningCapture log;
+    testing_support::ProblemCapture log;
     clip->gotoAndStop("missing");
     clip->gotoAndPlay("missing");
     EXPECT_EQ(clip->currentFrame(), 4);
