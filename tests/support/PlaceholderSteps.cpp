@@ -1,4 +1,4 @@
-#include "support/PlaceholderSteps.h"
+#include "support/StandInSteps.h"
 
 #include <algorithm>
 #include <string>
@@ -101,10 +101,22 @@ protected:
     }
 };
 
-}  // namespace
-
 rt::Ref<YPStep> makePlaceholderStep(int level) {
     if (level >= 1 && level <= 10) return rt::make<PlaceholderStep>(level);
     if (miniGameProfile(level)) return rt::make<PlaceholderMiniGame>(level);
     return nullptr;
 }
+
+}  // namespace
+
+namespace testing_support {
+
+LevelRegistry::Factory standInStep(int level) {
+    return [level]() -> rt::Ref<YPStep> { return makePlaceholderStep(level); };
+}
+
+void useStandInSteps() {
+    for (int level = 1; level <= kLevelCount; ++level) LevelRegistry::set(level, standInStep(level));
+}
+
+}  // namespace testing_support
