@@ -1,6 +1,8 @@
 #include "support/StandInSteps.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "art/Backgrounds.h"
@@ -13,6 +15,34 @@
 #include "root/RootStatics.h"
 
 namespace {
+
+// The title and, for a mini-game, the picture of each level's stand-in, by level 1-19.
+struct Look {
+    const char* title;
+    const char* picture;
+};
+constexpr std::array<Look, kLevelCount> kLooks{{
+    {"Meet the letter", ""},
+    {"Build the letter", ""},
+    {"Trace the capital", ""},
+    {"Find the capital", ""},
+    {"Trace the small letter", ""},
+    {"Match the shadows", ""},
+    {"Find the small letter", ""},
+    {"Match the cards", ""},
+    {"Join the dots", ""},
+    {"Pop the balloons", ""},
+    {"Piano", "piano"},
+    {"Train", "engine"},
+    {"Xylophone", "xylophone"},
+    {"Xylophone sorting", "xylophone"},
+    {"Whack-a-rabbit", "rabbit"},
+    {"Drum kit", "drum"},
+    {"Piano songs", "piano"},
+    {"Elephant jigsaw", "elephant"},
+    {"Helicopter", "helicopter"},
+}};
+const Look& lookOf(int level) { return kLooks[static_cast<std::size_t>(level - 1)]; }
 
 rt::Ref<rt::Text> label(std::string text, double x, double y, double size) {
     auto t = art::label(std::move(text), size);
@@ -40,7 +70,7 @@ public:
     }
 
     void stepArt() override {
-        dressScene(*this, art::Scene::Meadow, "Step " + std::to_string(stepNumber), profile.level.title);
+        dressScene(*this, art::Scene::Meadow, "Step " + std::to_string(stepNumber), lookOf(profile.level.level).title);
         const int place = letterIndex(currentPhase100);
         if (place >= 0) {
             const std::string capital(1, static_cast<char>('A' + place));
@@ -93,8 +123,9 @@ public:
 
 protected:
     void stepArt() override {
-        dressScene(*this, art::Scene::Room, profile.level.title, "Mini game");
-        auto pic = art::picture(profile.level.picture, 220);
+        const Look& look = lookOf(profile.level.level);
+        dressScene(*this, art::Scene::Room, look.title, "Mini game");
+        auto pic = art::picture(look.picture, 220);
         pic->x += 430;
         pic->y += 270;
         addChild(pic);
