@@ -29,15 +29,6 @@ int letterVoice(int letter) { return letter < 4 ? SC::SOUND_A + letter : SC::SOU
 
 constexpr double kArrowsY = 261, kPrevStartX = -60, kNextStartX = 860;
 
-// The root that holds `screen` as its selection, searched from `o` down.
-GameRoot* holderOf(const rt::DisplayObject* screen, rt::DisplayObject* o) {
-    if (auto* y = dynamic_cast<GameRoot*>(o); y && y->heldSelection() == screen) return y;
-    if (auto* c = dynamic_cast<rt::Container*>(o))
-        for (const auto& child : c->children())
-            if (GameRoot* y = holderOf(screen, child.get())) return y;
-    return nullptr;
-}
-
 rt::Ref<rt::Tween> tween(rt::DisplayObject* target, TweenProp prop, rt::Easing easing, double from, double to,
                          double seconds) {
     return rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(target), prop, easing, from, to, seconds);
@@ -85,12 +76,7 @@ void YPSelectionScreen::buildArt() {
     addCorner();
 }
 
-GameRoot* YPSelectionScreen::root() const {
-    if (GameRoot* r = GameRoot::of(this)) return r;
-    // Behind the iris the root holds the screen before it is attached.
-    auto* ctx = rt::Context::currentOrNull();
-    return ctx ? holderOf(this, &ctx->stage()) : nullptr;
-}
+GameRoot* YPSelectionScreen::root() const { return GameRoot::holding(*this); }
 
 SelectionPage* YPSelectionScreen::pageOf(const std::string& code) const {
     const int i = SelectionPage::indexOf(code);

@@ -92,8 +92,7 @@ void YPParentPopup::onBothF() {
     if (++canGoCntr < kWaitFrames) return;
     canGoCntr = 0;
     waitSub_.cancel();
-    GameRoot* r = GameRoot::of(this);
-    if (r && parent() == &r->rootObject()) r->putUp(GameStateValue::parents);
+    if (auto* r = dynamic_cast<GameRoot*>(parent())) r->putUp(GameStateValue::parents);
 }
 
 void YPParentPopup::onCloseBtn() {
