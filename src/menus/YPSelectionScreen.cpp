@@ -93,9 +93,7 @@ void YPSelectionScreen::init() {
     showProperAnim();
 
     if (!frameSub_.active())
-        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
-            onEnter();
-        }, {.owner = this});
+        frameSub_ = listen(rt::events::ENTER_FRAME, &YPSelectionScreen::onEnter);
     listen();
     listenToSwipes();
 
@@ -167,9 +165,7 @@ void YPSelectionScreen::playFirstAni(SelectionPage* page) {
         tween(prev, TweenProp::Alpha, rt::ease::Regular::easeOut, 0, 1, 0.5);
         tween(prev, TweenProp::X, rt::ease::Strong::easeOut, prev->x, kPrevX, 0.7);
         auto slideIn = tween(next, TweenProp::X, rt::ease::Strong::easeOut, next->x, kNextX, 0.7);
-        slideIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
-            onTweenFinishA();
-        }, {.owner = this});
+        listen(*slideIn, rt::TweenEvent::MOTION_FINISH, &YPSelectionScreen::onTweenFinishA);
     }
     sounds::play(SC::SOUND_SELECTIONSCREENVERYFIRST);
 }
@@ -200,9 +196,7 @@ void YPSelectionScreen::showAgeGroup() {
 
     tween(agePopup.get(), TweenProp::ScaleX, rt::ease::Strong::easeOut, 0, 1, 0.5);
     auto scaleIn = tween(agePopup.get(), TweenProp::ScaleY, rt::ease::Strong::easeOut, 0, 1, 0.5);
-    scaleIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
-        onTweenFinishAAA();
-    }, {.owner = this});
+    listen(*scaleIn, rt::TweenEvent::MOTION_FINISH, &YPSelectionScreen::onTweenFinishAAA);
 }
 
 void YPSelectionScreen::onTweenFinishAAA() { canClick = true; }

@@ -48,9 +48,7 @@ YPParentPopup::YPParentPopup() : Screen(rt::Point{400, 200}) {
     addRoundButton("closeBtn", art::Icon::Close, 632, 70, art::palette::red, 64);
 
     tapTimer_ = rt::make<rt::Timer>(kTapWindowMs, 0, this);
-    timerSub_ = tapTimer_->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) {
-        onTapTimer();
-    }, {.owner = this});
+    timerSub_ = listen(*tapTimer_, rt::TimerEvent::TIMER, &YPParentPopup::onTapTimer);
 
     on("hitMC", [this] { onPopupDown(); }, On::Down);
     on("closeBtn", [this] { onCloseBtn(); }, On::Down);
