@@ -3,7 +3,7 @@
 # cpu (its share of a core over $1 seconds), find_window (sets $wid) and to_welcome (from
 # the start to the welcome screen, its entrance over). open_window starts Xvfb on $display
 # and the game ($bin, --window $size, data in $work/data, its log in $work/log), finds its
-# window, and cleans up at exit.
+# window, and cleans up at exit (once the game has ended).
 click() { xdotool mousemove --window "$wid" "$(( $1 * w / 800 ))" "$(( $2 * h / 480 ))" click 1; }
 rss() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status"; }
 peak() { awk '/^VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status"; }
@@ -39,6 +39,6 @@ open_window() {
   sleep 1
   "$bin" --window "$size" --data-dir "$work/data" 2>"$work/log" &
   pid=$!
-  trap 'kill "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+  trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
   find_window
 }
