@@ -13,7 +13,7 @@
 #include "steps/objects/ObjectArt.h"
 #include "steps/objects/Step1Words.h"
 
-namespace step1 {
+namespace objects {
 
 namespace {
 
@@ -425,4 +425,4 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-}  // namespace step1
+}  // namespace objects
