@@ -4,16 +4,6 @@
 
 #include "steps/finding/FindingSteps.h"
 
-namespace {
-
-template <class Step>
-int* blinksOf(rt::DisplayObject* grandparent) {
-    auto* step = dynamic_cast<Step*>(grandparent);
-    return step ? &step->hintCntr : nullptr;
-}
-
-}  // namespace
-
 Step4Bulb::Step4Bulb() : HintBulb(&blinksOf<YPStep4>) {}
 Step7Bulb::Step7Bulb() : HintBulb(&blinksOf<YPStep7>) {}
 

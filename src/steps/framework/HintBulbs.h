@@ -27,6 +27,14 @@ private:
     rt::DisplayObject* bulb_ = nullptr;
 };
 
+// A bulb's host test for the steps of class `Step`: the step's hintCntr, or null when
+// `grandparent` is not a `Step`.
+template <class Step>
+int* blinksOf(rt::DisplayObject* grandparent) {
+    auto* step = dynamic_cast<Step*>(grandparent);
+    return step ? &step->hintCntr : nullptr;
+}
+
 // The hint holder, a round badge at the top right: a grey bulb on frame 1, the step's bulb
 // ("bulb", made anew each time) on frame 2. It has no script and takes a press as one element.
 class HintHolder : public rt::Clip {

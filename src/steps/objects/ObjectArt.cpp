@@ -9,7 +9,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 
-namespace step1 {
+namespace objects {
 
 namespace {
 
@@ -260,4 +260,4 @@ rt::Ref<rt::DisplayObject> paintBrush(art::Rgb colour) {
     return s;
 }
 
-}  // namespace step1
+}  // namespace objects

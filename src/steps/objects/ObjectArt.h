@@ -7,7 +7,7 @@
 
 // What the object clips draw: the word's picture and,
 // for a few words, a part that moves on its own while the clip plays.
-namespace step1 {
+namespace objects {
 
 rt::Ref<rt::DisplayObject> objectArt(std::string_view word, double size);
 // The moving part of a word (rain over the umbrella, the rocket's flame, paint pouring),
@@ -20,4 +20,4 @@ void poseObjectPart(rt::DisplayObject* part, std::string_view word, double t, bo
 rt::Ref<rt::DisplayObject> paintDip(art::Rgb colour);
 rt::Ref<rt::DisplayObject> paintBrush(art::Rgb colour);
 
-}  // namespace step1
+}  // namespace objects

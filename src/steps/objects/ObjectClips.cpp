@@ -13,11 +13,17 @@
 #include "steps/objects/ObjectArt.h"
 #include "steps/objects/Step1Words.h"
 
-namespace step1 {
+namespace objects {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// The host `depth` levels above `from`, when it is one of `side`'s.
+ObjectClipHost* objectHostAt(const rt::DisplayObject& from, int depth, ObjectClipHost::Side side) {
+    auto* host = dynamic_cast<ObjectClipHost*>(from.ancestor(depth));
+    return host && host->objectSide() == side ? host : nullptr;
+}
 
 int lastFrameOf(const ClipRow& r) {
     int last = std::max(r.passEnd, r.tail);
@@ -216,9 +222,8 @@ ObjectClip::ObjectClip(const ClipRow& row, double size) : rt::Clip(lastFrameOf(r
 ClipHost ObjectClip::findHost() const {
     ClipHost host;
     using Side = ObjectClipHost::Side;
-    if (auto* s1 = dynamic_cast<ObjectClipHost*>(ancestor(3)); s1 && s1->objectSide() == Side::Step1) host.step1 = s1;
-    else if (auto* s6 = dynamic_cast<ObjectClipHost*>(ancestor(2)); s6 && s6->objectSide() == Side::Step6 && ancestor(3))
-        host.step6 = s6;
+    if (auto* s1 = objectHostAt(*this, 3, Side::Step1)) host.step1 = s1;
+    else if (auto* s6 = objectHostAt(*this, 2, Side::Step6); s6 && ancestor(3)) host.step6 = s6;
     return host;
 }
 
@@ -250,7 +255,8 @@ void ObjectClip::runFrame(int frame) {
     for (const SoundCue& c : r.sounds) {
         if (c.frame != frame || c.id < 0) continue;
         if (c.whenPassesDone > 0) {
-            if (host.step1 && *host.step1->objectCounter(Counter::A) == c.whenPassesDone) sounds::play(c.id);
+            const int* passes = host.step1 ? counter(host, Counter::A) : nullptr;
+            if (passes && *passes == c.whenPassesDone) sounds::play(c.id);
         } else if (c.on[0] > 0) {
             int* n = counter(host, host.step1 ? Counter::H : c.step6);
             if (!n) continue;
@@ -362,8 +368,7 @@ FishBubbles::FishBubbles() : rt::Clip(kFrames) {
         addChild(b);
     }
     addFrameScript(1, [this] {
-        auto* host = dynamic_cast<ObjectClipHost*>(ancestor(4));
-        if (host && host->objectSide() == ObjectClipHost::Side::Step1) sounds::play(SoundIds::SOUND_FISHANIM);
+        if (objectHostAt(*this, 4, ObjectClipHost::Side::Step1)) sounds::play(SoundIds::SOUND_FISHANIM);
     });
     poseFrame(1);
 }
@@ -425,4 +430,4 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-}  // namespace step1
+}  // namespace objects

@@ -12,7 +12,7 @@
 // plays its sound frames and its passes, counting them on its host step's counters, and at
 // its end hands the swipe back to step 1 (three levels up) or just stops in step 6 (two
 // levels up). Elsewhere it plays silently and halts at its first stop.
-namespace step1 {
+namespace objects {
 
 // The counters clips count on: step 1 has loopCntA and loopCntH, step 6 all six.
 enum class Counter { None, A, H, H1, H2, L1, L2 };
@@ -473,4 +473,4 @@ rt::Ref<rt::Clip> makeObjectClip(std::string_view word, double size = ObjectClip
 // The scripted clip of a class name, or null.
 rt::Ref<rt::Clip> makeObjectClipOfClass(std::string_view className, double size = ObjectClip::kSize);
 
-}  // namespace step1
+}  // namespace objects

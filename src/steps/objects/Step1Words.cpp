@@ -4,7 +4,7 @@
 
 #include "sound/SoundIds.h"
 
-namespace step1 {
+namespace objects {
 
 namespace {
 
@@ -145,4 +145,4 @@ int effectNameSound(std::string_view name) {
     return -1;
 }
 
-}  // namespace step1
+}  // namespace objects

@@ -6,7 +6,7 @@
 // The words of the letter meeting: each letter's object words, and for every word whether
 // the letter reel shakes, the effect sound that starts with its animation and what a tap
 // on the object does. Keys are the spellings the step, the reels and the voices share.
-namespace step1 {
+namespace objects {
 
 enum class Tap { Replay, ShakeOnly };
 
@@ -33,4 +33,4 @@ Tap tapKind(std::string_view key);
 // The step's effect names: "a".."z" the letter voices, "swipe"; -1 for any other name.
 int effectNameSound(std::string_view name);
 
-}  // namespace step1
+}  // namespace objects

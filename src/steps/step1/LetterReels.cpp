@@ -33,7 +33,7 @@ const std::vector<Exception>& exceptions() {
 }
 
 // K's reel has one segment more than K has words.
-int segmentsOf(int letter) { return static_cast<int>(wordsOf(letter).size()) + (letter == 10 ? 1 : 0); }
+int segmentsOf(int letter) { return static_cast<int>(objects::wordsOf(letter).size()) + (letter == 10 ? 1 : 0); }
 
 }  // namespace
 
@@ -67,13 +67,13 @@ namespace {
 // The holder: one stopped frame per word of the letter.
 class ReelHolder : public rt::Clip {
 public:
-    explicit ReelHolder(int letter) : rt::Clip(static_cast<int>(step1::wordsOf(letter).size())) {
+    explicit ReelHolder(int letter) : rt::Clip(static_cast<int>(objects::wordsOf(letter).size())) {
         name = "oneMC";
         int f = 1;
-        for (std::string_view word : step1::wordsOf(letter)) {
+        for (std::string_view word : objects::wordsOf(letter)) {
             addLabel(f, std::string(word));
             place(f, f, [w = std::string(word)] {
-                auto clip = step1::makeObjectClip(w);
+                auto clip = objects::makeObjectClip(w);
                 if (clip) clip->name = "objMC";
                 return rt::Ref<rt::DisplayObject>(clip);
             });

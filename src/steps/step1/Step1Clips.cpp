@@ -105,11 +105,11 @@ ObjText::ObjText() : rt::Clip(1) {
     name = "objText";
     mouseEnabled = false;
     mouseChildren = false;
-    const auto words = step1::allWords();
+    const auto words = objects::allWords();
     auto mc = rt::make<rt::Clip>(static_cast<int>(words.size()));
     mc->name = "mc";
     int f = 1;
-    for (const step1::Word& w : words) {
+    for (const objects::Word& w : words) {
         mc->addLabel(f, std::string(w.key));
         mc->place(f, f, [key = std::string(w.key)] { return writtenWord(key); });
         ++f;

@@ -66,10 +66,10 @@ YPStep1::YPStep1() : CharacterStep(kLevel) {
 // Start
 
 void YPStep1::stepArt() {
-    nn1 = step1::letterIndexOf(currentPhase100);
+    nn1 = objects::letterIndexOf(currentPhase100);
     assert(nn1 >= 0 && "step 1 needs a letter code");
     objectsArray.clear();
-    for (std::string_view w : step1::wordsOf(nn1)) objectsArray.emplace_back(w);
+    for (std::string_view w : objects::wordsOf(nn1)) objectsArray.emplace_back(w);
     if (nn1 >= 0) reel = makeLetterReel(nn1);
 
     auto background = art::background(art::Scene::Meadow);
@@ -182,7 +182,7 @@ void YPStep1::removeLetters() {
 
 void YPStep1::playEffects(std::string_view effectName) {
     if (endGame) return;
-    const int id = step1::effectNameSound(effectName);
+    const int id = objects::effectNameSound(effectName);
     if (id >= 0) sounds::play(id);
 }
 
@@ -290,12 +290,12 @@ void YPStep1::startAnimatingOfObjects() {
 }
 
 void YPStep1::playObjSFX() {
-    const int id = step1::effectSound(GameStatics::S.OBJ_STR);
+    const int id = objects::effectSound(GameStatics::S.OBJ_STR);
     if (id >= 0) sounds::play(id);
 }
 
 void YPStep1::performShaking() {
-    if (step1::shakes(GameStatics::S.OBJ_STR)) shakeEffect();
+    if (objects::shakes(GameStatics::S.OBJ_STR)) shakeEffect();
 }
 
 void YPStep1::shakeEffect() {
@@ -359,7 +359,7 @@ void YPStep1::tapObject() {
     canPick = canPick2 = canSwipe = canSwipe2 = false;
     showSwipeHand = false;
     handCntr = 0;
-    if (step1::tapKind(GameStatics::S.soundStr) == step1::Tap::ShakeOnly) {
+    if (objects::tapKind(GameStatics::S.soundStr) == objects::Tap::ShakeOnly) {
         shakeEffect();
     } else {
         startAnimatingOfObjects();

@@ -14,7 +14,7 @@
 // left swipe (or the next button) brings one of the letter's objects, which Pimmi names,
 // the word is written and the object plays its animation; a tap plays it again. After the
 // last object the step celebrates and hands over to the next step.
-class YPStep1 : public CharacterStep, public step1::ObjectClipHost {
+class YPStep1 : public CharacterStep, public objects::ObjectClipHost {
 public:
     static constexpr int kLevel = 1;
     static constexpr int kOpeningFrames = 20;
@@ -70,7 +70,7 @@ public:
     bool isCurrentObject(const rt::Clip* clip) const override { return clip && clip == objectClip(); }
     // The object clips' side of the step: loopCntA for passes, loopCntH for every other count.
     Side objectSide() const override { return Side::Step1; }
-    int* objectCounter(step1::Counter which) override { return which == step1::Counter::A ? &loopCntA : &loopCntH; }
+    int* objectCounter(objects::Counter which) override { return which == objects::Counter::A ? &loopCntA : &loopCntH; }
     // A wall-clock object's end: the swipe and the next object are open again.
     void objectTimeUp() override;
 

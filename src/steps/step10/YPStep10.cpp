@@ -32,11 +32,7 @@ bool isWrongClip(std::string_view field) {
 class Step10Bulb : public HintBulb {
 public:
     static constexpr std::string_view kClassName = "mc_ideabulpcopy2_2018";
-    Step10Bulb()
-        : HintBulb([](rt::DisplayObject* grandparent) -> int* {
-              auto* step = dynamic_cast<YPStep10*>(grandparent);
-              return step ? &step->hintCntr : nullptr;
-          }) {}
+    Step10Bulb() : HintBulb(&blinksOf<YPStep10>) {}
 };
 
 }  // namespace

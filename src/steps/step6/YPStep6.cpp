@@ -360,8 +360,8 @@ void YPStep6::removeAllTween() {
     myScaleTween = nullptr;
 }
 
-int* YPStep6::objectCounter(step1::Counter which) {
-    using step1::Counter;
+int* YPStep6::objectCounter(objects::Counter which) {
+    using objects::Counter;
     switch (which) {
         case Counter::A: return &loopCntA;
         case Counter::H: return &loopCntH;

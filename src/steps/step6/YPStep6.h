@@ -14,7 +14,7 @@
 // with the same objects rise from below in a random order; the child drags each box onto its
 // shadow. A match gives the shadow its colours back, Pimmi says the letter and the word and
 // the object comes to life; after the third the step celebrates.
-class YPStep6 : public CharacterStep, public step1::ObjectClipHost {
+class YPStep6 : public CharacterStep, public objects::ObjectClipHost {
 public:
     static constexpr int kLevel = 6;
     static constexpr int kStartDelay = 20;
@@ -33,7 +33,7 @@ public:
     int loopCntL2 = 0;
 
     Side objectSide() const override { return Side::Step6; }
-    int* objectCounter(step1::Counter which) override;
+    int* objectCounter(objects::Counter which) override;
 
     std::string currentPhase;
     int levelTime = 180;

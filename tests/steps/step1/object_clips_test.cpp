@@ -10,8 +10,8 @@
 #include "steps/objects/Step1Words.h"
 #include "steps/step6/YPStep6.h"
 
-using step1::ClipRow;
-using step1::End;
+using objects::ClipRow;
+using objects::End;
 
 namespace {
 
@@ -87,12 +87,12 @@ protected:
 };
 
 TEST_F(ObjectClips, EveryScriptedClipInStep1) {
-    for (const ClipRow& r : step1::kClipRows) {
+    for (const ClipRow& r : objects::kClipRows) {
         SCOPED_TRACE(std::string(r.className));
-        auto clip = step1::makeObjectClipOfClass(r.className);
+        auto clip = objects::makeObjectClipOfClass(r.className);
         ASSERT_TRUE(clip);
         auto s = step1Host(clip);
-        const int effect = step1::effectSound(r.word);
+        const int effect = objects::effectSound(r.word);
         if (effect >= 0) sounds::play(effect);  // as the step starts it with the clip
         const Run run = play(*clip, s.get());
         EXPECT_FALSE(clip->isPlaying());
@@ -111,17 +111,17 @@ TEST_F(ObjectClips, EveryScriptedClipInStep1) {
 
 TEST_F(ObjectClips, EveryClipWithAStep6SideInStep6) {
     int n = 0;
-    for (const ClipRow& r : step1::kClipRows) {
-        if (!step1::hasStep6Side(r)) continue;
+    for (const ClipRow& r : objects::kClipRows) {
+        if (!objects::hasStep6Side(r)) continue;
         ++n;
         SCOPED_TRACE(std::string(r.className));
-        auto clip = step1::makeObjectClipOfClass(r.className, ResultClip::kPictureSize);
+        auto clip = objects::makeObjectClipOfClass(r.className, ResultClip::kPictureSize);
         auto s = step6Host(clip);
         const Run run = play(*clip, nullptr);
         EXPECT_EQ(run.finalFrame, endFrame(r, false));
         const bool counts = r.end == End::Limit || r.end == End::PlayOn || r.end == End::WallClock;
         EXPECT_EQ(run.replays, counts ? r.limit6 - 1 : 0);
-        for (const step1::SoundCue& c : r.sounds) {
+        for (const objects::SoundCue& c : r.sounds) {
             if (c.id >= 0 && c.on[0] == 0 && c.whenPassesDone == 0) {
                 EXPECT_GE(count(c.id, run.mark), 1) << asset(c.id);
             }
@@ -149,13 +149,13 @@ TEST_F(ObjectClips, CountedSoundsAndLimitsThatDifferByStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
-        auto clip = step1::makeObjectClipOfClass(c.cls);
+        auto clip = objects::makeObjectClipOfClass(c.cls);
         auto s = step1Host(clip);
         const Run run = play(*clip, s.get());
         EXPECT_EQ(count(c.sound, run.mark), c.plays1);
         s->dispose();
         if (c.plays6 < 0) continue;
-        auto clip6 = step1::makeObjectClipOfClass(c.cls, ResultClip::kPictureSize);
+        auto clip6 = objects::makeObjectClipOfClass(c.cls, ResultClip::kPictureSize);
         auto s6 = step6Host(clip6);
         const Run run6 = play(*clip6, nullptr);
         EXPECT_EQ(count(c.sound, run6.mark), c.plays6);
@@ -172,7 +172,7 @@ TEST_F(ObjectClips, DogAndDrumShareTheirCounterInStep6) {
         auto shadow = rt::make<rt::Clip>(1);
         shadow->stop();
         s->addChild(shadow);
-        clips[i] = step1::makeObjectClipOfClass(names[i], ResultClip::kPictureSize);
+        clips[i] = objects::makeObjectClipOfClass(names[i], ResultClip::kPictureSize);
         shadow->addChild(clips[i]);
     }
     const Run dog = play(*clips[0], nullptr);
@@ -198,7 +198,7 @@ TEST_F(ObjectClips, ClipsWithoutAStep6CounterEachCountTheirOwnPasses) {
             auto shadow = rt::make<rt::Clip>(1);
             shadow->stop();
             s->addChild(shadow);
-            clip = rt::make<step1::ObjectClip>(kRow, ResultClip::kPictureSize);
+            clip = rt::make<objects::ObjectClip>(kRow, ResultClip::kPictureSize);
             shadow->addChild(clip);
         }
         for (auto& clip : clips) {
@@ -211,7 +211,7 @@ TEST_F(ObjectClips, ClipsWithoutAStep6CounterEachCountTheirOwnPasses) {
 }
 
 TEST_F(ObjectClips, OutsideAHostAClipIsSilentAndHaltsAtItsFirstStop) {
-    auto clip = step1::makeObjectClipOfClass("rocket_1_1931");
+    auto clip = objects::makeObjectClipOfClass("rocket_1_1931");
     auto holder = rt::make<rt::Container>();
     holder->addChild(clip);
     ctx->stage().addChild(holder);
@@ -225,12 +225,12 @@ TEST_F(ObjectClips, OutsideAHostAClipIsSilentAndHaltsAtItsFirstStop) {
 }
 
 TEST_F(ObjectClips, AClipThatIsNoLongerTheObjectOnShowReportsNothing) {
-    auto clip = step1::makeObjectClipOfClass("star_2_1912");
+    auto clip = objects::makeObjectClipOfClass("star_2_1912");
     auto s = step1Host(clip);
     clip->gotoAndPlay(2);
     step(5);
     // The next word comes: the holder shows another clip.
-    auto other = step1::makeObjectClipOfClass("sun2_1916");
+    auto other = objects::makeObjectClipOfClass("sun2_1916");
     other->name = "objMC";
     s->reel->holder()->addChildAt(other, 0);
     s->loopCntA = 0;
@@ -270,7 +270,7 @@ TEST_F(ObjectClips, EveryReelRunsOneSegmentPerPlayAndShutsTheGiftsForItsLastObje
         s->addChild(s->reel);
         ctx->stage().addChild(s);
         step();
-        const auto words = step1::wordsOf(l);
+        const auto words = objects::wordsOf(l);
         const step1::ReelFrames f = step1::reelFrames(l);
         for (std::size_t k = 0; k < words.size(); ++k) {
             Yoppa::S.OBJ_STR = std::string(words[k]);

@@ -64,7 +64,7 @@ TEST_F(Step1Flow, EveryWordOfEveryLetterIsShownOnceAndGivesTheInputBack) {
         rt::Ref<YPStep1> keep(&s);
         ASSERT_LT(untilLettersReady(s), 300);
         std::set<std::string> shown;
-        const std::size_t words = step1::wordsOf(l).size();
+        const std::size_t words = objects::wordsOf(l).size();
         for (std::size_t w = 0; w < words; ++w) {
             ASSERT_TRUE(advance(s));
             shown.insert(Yoppa::S.OBJ_STR);

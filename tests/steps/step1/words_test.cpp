@@ -17,22 +17,22 @@ TEST(Step1Words, TwentySixListsOf154DistinctKeysEachWithAVoice) {
     std::set<std::string> seen;
     for (int l = 0; l < 26; ++l) {
         SCOPED_TRACE(l);
-        ASSERT_EQ(step1::wordsOf(l).size(), sizes[l]);
-        for (std::string_view k : step1::wordsOf(l)) {
+        ASSERT_EQ(objects::wordsOf(l).size(), sizes[l]);
+        for (std::string_view k : objects::wordsOf(l)) {
             EXPECT_EQ(k[0], 'a' + l) << k;
             EXPECT_TRUE(seen.insert(std::string(k)).second) << k;
             EXPECT_GE(character::wordVoice(k), 0) << k;
         }
     }
     EXPECT_EQ(seen.size(), 154u);
-    EXPECT_TRUE(step1::wordsOf(-1).empty());
-    EXPECT_TRUE(step1::wordsOf(26).empty());
+    EXPECT_TRUE(objects::wordsOf(-1).empty());
+    EXPECT_TRUE(objects::wordsOf(26).empty());
 
     int shaking = 0, effects = 0, tapShakes = 0;
-    for (const step1::Word& w : step1::allWords()) {
+    for (const objects::Word& w : objects::allWords()) {
         shaking += w.shakes;
         effects += w.effect >= 0;
-        tapShakes += w.tap == step1::Tap::ShakeOnly;
+        tapShakes += w.tap == objects::Tap::ShakeOnly;
     }
     EXPECT_EQ(shaking, 50);
     EXPECT_EQ(effects, 33);
@@ -44,41 +44,41 @@ TEST(Step1Words, LookupsByKey) {
     EXPECT_EQ(character::wordVoice("clawn"), SC::SOUND_CFORCLOWN);
     EXPECT_EQ(character::wordVoice("gorrilla"), SC::SOUND_GFORGORILLA);
     EXPECT_EQ(character::wordVoice("yatcht"), SC::SOUND_YFORYATCHT);
-    EXPECT_TRUE(step1::shakes("pencil"));
-    EXPECT_EQ(step1::effectSound("pencil"), SC::SOUND_DOCTORWRITING);
-    EXPECT_FALSE(step1::shakes("doctor"));
-    EXPECT_EQ(step1::effectSound("ladybird"), SC::SOUND_ANTANIM);
-    EXPECT_EQ(step1::effectSound("violet"), SC::SOUND_LIQUIDPOUR);
-    EXPECT_EQ(step1::tapKind("juice"), step1::Tap::ShakeOnly);
-    EXPECT_EQ(step1::tapKind("apple"), step1::Tap::Replay);
-    EXPECT_FALSE(step1::shakes("Apple")) << "keys are case-sensitive";
-    EXPECT_EQ(step1::effectSound("nothing"), -1);
+    EXPECT_TRUE(objects::shakes("pencil"));
+    EXPECT_EQ(objects::effectSound("pencil"), SC::SOUND_DOCTORWRITING);
+    EXPECT_FALSE(objects::shakes("doctor"));
+    EXPECT_EQ(objects::effectSound("ladybird"), SC::SOUND_ANTANIM);
+    EXPECT_EQ(objects::effectSound("violet"), SC::SOUND_LIQUIDPOUR);
+    EXPECT_EQ(objects::tapKind("juice"), objects::Tap::ShakeOnly);
+    EXPECT_EQ(objects::tapKind("apple"), objects::Tap::Replay);
+    EXPECT_FALSE(objects::shakes("Apple")) << "keys are case-sensitive";
+    EXPECT_EQ(objects::effectSound("nothing"), -1);
     for (int l : {8, 10, 23, 24, 25})
-        for (std::string_view k : step1::wordsOf(l)) EXPECT_EQ(step1::effectSound(k), -1) << k;
-    for (std::string_view k : step1::wordsOf(25)) EXPECT_FALSE(step1::shakes(k)) << k;
+        for (std::string_view k : objects::wordsOf(l)) EXPECT_EQ(objects::effectSound(k), -1) << k;
+    for (std::string_view k : objects::wordsOf(25)) EXPECT_FALSE(objects::shakes(k)) << k;
 
-    EXPECT_EQ(step1::effectNameSound("m"), SC::SOUND_PROM);
-    EXPECT_EQ(step1::effectNameSound("z"), SC::SOUND_PROZ);
-    EXPECT_EQ(step1::effectNameSound("swipe"), SC::SOUND_SWIPE);
-    EXPECT_EQ(step1::effectNameSound("A"), -1);
-    EXPECT_EQ(step1::letterIndexOf("ccc"), 2);
-    for (const char* bad : {"", "abc", "AAA", "aaaa", "{{{"}) EXPECT_EQ(step1::letterIndexOf(bad), -1) << bad;
+    EXPECT_EQ(objects::effectNameSound("m"), SC::SOUND_PROM);
+    EXPECT_EQ(objects::effectNameSound("z"), SC::SOUND_PROZ);
+    EXPECT_EQ(objects::effectNameSound("swipe"), SC::SOUND_SWIPE);
+    EXPECT_EQ(objects::effectNameSound("A"), -1);
+    EXPECT_EQ(objects::letterIndexOf("ccc"), 2);
+    for (const char* bad : {"", "abc", "AAA", "aaaa", "{{{"}) EXPECT_EQ(objects::letterIndexOf(bad), -1) << bad;
 }
 
 TEST(Step1Words, EveryWordHasAnObjectClipAndOnlyShakeWordsAreStillPictures) {
-    for (const step1::Word& w : step1::allWords()) {
-        const step1::ClipRow* row = step1::rowForWord(w.key);
+    for (const objects::Word& w : objects::allWords()) {
+        const objects::ClipRow* row = objects::rowForWord(w.key);
         // A word that does not shake needs a clip that reports its end.
         if (!w.shakes) {
             EXPECT_NE(row, nullptr) << w.key;
         }
         if (row && !w.shakes) {
-            EXPECT_NE(row->end, step1::End::StopOnly) << w.key << " must report its end unless it shakes";
+            EXPECT_NE(row->end, objects::End::StopOnly) << w.key << " must report its end unless it shakes";
         }
     }
-    EXPECT_EQ(step1::rowForWord("xray")->end, step1::End::StopOnly);
+    EXPECT_EQ(objects::rowForWord("xray")->end, objects::End::StopOnly);
     for (const char* w : {"ball", "icecream", "toy", "zenia", "ring", "tulip", "xray"})
-        EXPECT_TRUE(step1::hasStep6Side(*step1::rowForWord(w))) << w;
+        EXPECT_TRUE(objects::hasStep6Side(*objects::rowForWord(w))) << w;
 }
 
 TEST(Step1Reels, ScriptedFramesOfEveryLetter) {
@@ -124,7 +124,7 @@ TEST(Step1Reels, ScriptedFramesOfEveryLetter) {
         auto reel = makeLetterReel(l);
         ASSERT_TRUE(reel);
         EXPECT_EQ(reel->totalFrames(), rows[l].last);
-        EXPECT_EQ(reel->holder()->totalFrames(), static_cast<int>(step1::wordsOf(l).size()));
+        EXPECT_EQ(reel->holder()->totalFrames(), static_cast<int>(objects::wordsOf(l).size()));
         for (int stop : f.stop) {
             reel->gotoAndStop(stop);
             const std::string label = reel->currentLabel();
