@@ -44,7 +44,7 @@ def sound_ids_header(ids) -> str:
 
 
 def in_space(ids, space):
-    return sorted((i for i in ids if i.constant.startswith(space + "_")), key=lambda i: i.value)
+    return sorted((i for i in ids if i.space == space), key=lambda i: i.value)
 
 
 def id_list_header(ids) -> str:
