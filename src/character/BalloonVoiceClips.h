@@ -11,7 +11,7 @@ public:
     PimmiPress4();
 };
 
-// Asks for the letter of Yoppa::S.PHASE_OF_GAME by its name (one fixed recording per letter);
+// Asks for the letter of GameStatics::S.PHASE_OF_GAME by its name (one fixed recording per letter);
 // a code outside "aaa" .. "zzz" says nothing, and the clip runs its frames all the same.
 class PimmiPress3 : public PimmiPoseClip {
 public:

@@ -12,7 +12,7 @@ public:
     PimmiConnect();
 };
 
-// Names the finished object, the word in Yoppa::S.soundStr, on frame 2; a word without a
+// Names the finished object, the word in GameStatics::S.soundStr, on frame 2; a word without a
 // name says nothing and the clip still plays to its end.
 class PimmiTalk6 : public PimmiPoseClip {
 public:

@@ -11,8 +11,8 @@ public:
     PimmiTalk15();
 };
 
-// Asks for the letter in Yoppa::S.QUESTION_NAME: its capital's recording while
-// Yoppa::S.GAME_IN_CAPITAL is true, else one of its small form's three, drawn anew at each
+// Asks for the letter in GameStatics::S.QUESTION_NAME: its capital's recording while
+// GameStatics::S.GAME_IN_CAPITAL is true, else one of its small form's three, drawn anew at each
 // asking. A name outside "a" .. "z" says nothing; the clip runs its frames all the same.
 // Its length is the wait before the child may answer.
 class QuestionClip : public PimmiPoseClip {

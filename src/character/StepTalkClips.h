@@ -27,7 +27,7 @@ public:
     int rndmVO = 0;
 };
 
-// The letter's sound for the place in Yoppa::S.alphabetsCntr (1..26; any other says nothing).
+// The letter's sound for the place in GameStatics::S.alphabetsCntr (1..26; any other says nothing).
 class PimmiTalk14 : public PimmiPoseClip {
 public:
     static constexpr int kFrames = 28;

@@ -36,7 +36,7 @@ public:
     PimmiVeryWellTrace();
 };
 
-// The letter's second phonic recording for the place in Yoppa::S.alphabetsCntr (1..26;
+// The letter's second phonic recording for the place in GameStatics::S.alphabetsCntr (1..26;
 // any other says nothing).
 class PimmiTalk33 : public PimmiPoseClip {
 public:

@@ -15,7 +15,6 @@ namespace launcher {
 
 namespace {
 
-using Bar = PreloaderBar;
 constexpr double kStartButtonY = -160;  // the button's centre above the bar's
 constexpr double kBlocksY = -62;
 constexpr int kBlocks = 8;
@@ -27,13 +26,13 @@ double popIn(double t) { return rt::ease::Back::easeOut(clamp01(t), 0, 1, 1); }
 // Fill on the frames the bar plays through while loading.
 double loadingProgress(int frame) {
     if (frame <= 1) return 0;
-    return 0.08 + 0.80 * (std::min(frame, Bar::kWaitFrame) - 2) / double(Bar::kWaitFrame - 2);
+    return 0.08 + 0.80 * (std::min(frame, PreloaderBar::kWaitFrame) - 2) / double(PreloaderBar::kWaitFrame - 2);
 }
 
 rt::Ref<rt::Shape> track() {
     auto s = rt::make<rt::Shape>();
     rt::Graphics& g = s->graphics;
-    const double w = Bar::kWidth + 14, h = Bar::kHeight + 14;
+    const double w = PreloaderBar::kWidth + 14, h = PreloaderBar::kHeight + 14;
     art::outlineFor(g, art::palette::wood, 5);
     art::verticalFill(g, art::lighter(art::palette::wall, 0.3), art::palette::wallStripe, -h / 2, h / 2);
     g.drawRoundRect(-w / 2, -h / 2, w, h, h);
@@ -60,7 +59,7 @@ rt::Ref<rt::Container> letterBlock(int i) {
 
 }  // namespace
 
-Bar::PreloaderBar(Role role) : rt::Clip(kTotalFrames), role_(role) {
+PreloaderBar::PreloaderBar(Role role) : rt::Clip(kTotalFrames), role_(role) {
     mouseEnabled = false;
     addLabel(kLoadSuccessFrame, "loadsuccess");
     addFrameScript(1, [this] { stop(); });
@@ -101,9 +100,9 @@ Bar::PreloaderBar(Role role) : rt::Clip(kTotalFrames), role_(role) {
     poseFrame(1);
 }
 
-MainClass* Bar::launcher() const { return dynamic_cast<MainClass*>(ancestor(2)); }
+MainClass* PreloaderBar::launcher() const { return dynamic_cast<MainClass*>(ancestor(2)); }
 
-void Bar::wireStartButton() {
+void PreloaderBar::wireStartButton() {
     MainClass* l = launcher();
     auto* start2 = getChildByName("start2");
     if (!l || !start2) return;
@@ -116,7 +115,7 @@ void Bar::wireStartButton() {
     }, opts);
 }
 
-void Bar::poseFrame(int frame) {
+void PreloaderBar::poseFrame(int frame) {
     if (frame < kLoadSuccessFrame) {
         progress_ = loadingProgress(frame);
         progressAtJump_ = progress_;
@@ -133,7 +132,7 @@ void Bar::poseFrame(int frame) {
     }
 }
 
-void Bar::drawFill() {
+void PreloaderBar::drawFill() {
     rt::Graphics& g = fill_->graphics;
     g.clear();
     if (progress_ <= 0) return;

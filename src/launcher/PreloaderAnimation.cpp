@@ -74,10 +74,9 @@ PreloaderAnimation::PreloaderAnimation() : rt::Clip(kTotalFrames) {
     pimmi->scaleX = pimmi->scaleY = 0.82;
     addChild(pimmi);
 
-    using BarClip = PreloaderBar;
-    auto blocks = rt::make<BarClip>(BarClip::Role::Blocks);
+    auto blocks = rt::make<PreloaderBar>(PreloaderBar::Role::Blocks);
     blocks->name = "bar1";
-    auto bar = rt::make<BarClip>(BarClip::Role::Bar);
+    auto bar = rt::make<PreloaderBar>(PreloaderBar::Role::Bar);
     bar->name = "bar";
     for (auto* b : {blocks.get(), bar.get()}) {
         b->x = kBarX;

@@ -1,7 +1,7 @@
 #pragma once
 #include "runtime/display/Clip.h"
 
-// The welcome screen's Play button (the art's PlayButton): a big round green button
+// The welcome screen's Play button (its original name in kClassName): a big round green button
 // with a white triangle. Frame 1 is the still button, where it stops; frames 2 to 19 are
 // a gentle pulse that loops back to frame 2. Its inner parts take no taps, so a tap
 // anywhere on it reports the button itself.

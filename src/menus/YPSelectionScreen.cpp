@@ -29,15 +29,6 @@ int letterVoice(int letter) { return letter < 4 ? SC::SOUND_A + letter : SC::SOU
 
 constexpr double kArrowsY = 261, kPrevStartX = -60, kNextStartX = 860;
 
-// The root that holds `screen` as its selection, searched from `o` down.
-GameRoot* holderOf(const rt::DisplayObject* screen, rt::DisplayObject* o) {
-    if (auto* y = dynamic_cast<GameRoot*>(o); y && y->heldSelection() == screen) return y;
-    if (auto* c = dynamic_cast<rt::Container*>(o))
-        for (const auto& child : c->children())
-            if (GameRoot* y = holderOf(screen, child.get())) return y;
-    return nullptr;
-}
-
 rt::Ref<rt::Tween> tween(rt::DisplayObject* target, TweenProp prop, rt::Easing easing, double from, double to,
                          double seconds) {
     return rt::make<rt::Tween>(rt::Ref<rt::DisplayObject>(target), prop, easing, from, to, seconds);
@@ -85,12 +76,7 @@ void YPSelectionScreen::buildArt() {
     addCorner();
 }
 
-GameRoot* YPSelectionScreen::root() const {
-    if (GameRoot* r = GameRoot::of(this)) return r;
-    // Behind the iris the root holds the screen before it is attached.
-    auto* ctx = rt::Context::currentOrNull();
-    return ctx ? holderOf(this, &ctx->stage()) : nullptr;
-}
+GameRoot* YPSelectionScreen::root() const { return GameRoot::holding(*this); }
 
 SelectionPage* YPSelectionScreen::pageOf(const std::string& code) const {
     const int i = SelectionPage::indexOf(code);
@@ -107,9 +93,7 @@ void YPSelectionScreen::init() {
     showProperAnim();
 
     if (!frameSub_.active())
-        frameSub_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::Event&) {
-            onEnter();
-        }, {.owner = this});
+        frameSub_ = listen(rt::events::ENTER_FRAME, &YPSelectionScreen::onEnter);
     listen();
     listenToSwipes();
 
@@ -181,9 +165,7 @@ void YPSelectionScreen::playFirstAni(SelectionPage* page) {
         tween(prev, TweenProp::Alpha, rt::ease::Regular::easeOut, 0, 1, 0.5);
         tween(prev, TweenProp::X, rt::ease::Strong::easeOut, prev->x, kPrevX, 0.7);
         auto slideIn = tween(next, TweenProp::X, rt::ease::Strong::easeOut, next->x, kNextX, 0.7);
-        slideIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
-            onTweenFinishA();
-        }, {.owner = this});
+        listen(*slideIn, rt::TweenEvent::MOTION_FINISH, &YPSelectionScreen::onTweenFinishA);
     }
     sounds::play(SC::SOUND_SELECTIONSCREENVERYFIRST);
 }
@@ -214,9 +196,7 @@ void YPSelectionScreen::showAgeGroup() {
 
     tween(agePopup.get(), TweenProp::ScaleX, rt::ease::Strong::easeOut, 0, 1, 0.5);
     auto scaleIn = tween(agePopup.get(), TweenProp::ScaleY, rt::ease::Strong::easeOut, 0, 1, 0.5);
-    scaleIn->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
-        onTweenFinishAAA();
-    }, {.owner = this});
+    listen(*scaleIn, rt::TweenEvent::MOTION_FINISH, &YPSelectionScreen::onTweenFinishAAA);
 }
 
 void YPSelectionScreen::onTweenFinishAAA() { canClick = true; }

@@ -101,8 +101,7 @@ private:
     void buildArt();
     SelectionPage* pageOf(const std::string& code) const;
     int currentPage() const;
-    // The one root lookup; behind the iris the root holds this screen before it is on show,
-    // so the stage is searched for the root whose field it is.
+    // The root that holds this screen, attached or not yet (GameRoot::holding).
     GameRoot* root() const;
 
     rt::Subscription frameSub_, swipeSub_;

@@ -161,9 +161,7 @@ void YPWelcome::playVeryFirstAnim() {
         if (c.name == "musicBtn") myScaleTween = slide;
     }
     if (!myScaleTween) return;
-    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
-        onSlideEnd();
-    }, {.owner = this});
+    listen(*myScaleTween, rt::TweenEvent::MOTION_FINISH, &YPWelcome::onSlideEnd);
 }
 
 void YPWelcome::onSlideEnd() {
@@ -172,9 +170,7 @@ void YPWelcome::onSlideEnd() {
     if (!play) return;
     rt::make<rt::Tween>(play, rt::TweenProp::ScaleX, rt::ease::Elastic::easeOut, 0, 1, 0.5);
     myScaleTween = rt::make<rt::Tween>(play, rt::TweenProp::ScaleY, rt::ease::Elastic::easeOut, 0, 1, 0.5);
-    myScaleTween->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) {
-        onPopEnd();
-    }, {.owner = this});
+    listen(*myScaleTween, rt::TweenEvent::MOTION_FINISH, &YPWelcome::onPopEnd);
 }
 
 void YPWelcome::onPopEnd() {

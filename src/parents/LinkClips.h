@@ -85,7 +85,8 @@ inline constexpr SocialLogo::Row kSocialLogos[] = {
     {.className = "Symbol72_751", .kind = SocialLogo::Kind::Friends},
     {.className = "Symbol73_753", .kind = SocialLogo::Kind::Pinboard},
 };
-// The social page the area's "btnFb" and the settings' page open.
+// The social page the area's "btnFb" opens (the settings' page, below this folder, names the
+// same key itself).
 inline constexpr std::string_view kFriendsPage = kSocialLogos[3].className;
 
 // The maker's logo (`QuendoEntertainment_660`): the clip itself is the target of every tap

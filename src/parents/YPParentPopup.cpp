@@ -48,9 +48,7 @@ YPParentPopup::YPParentPopup() : Screen(rt::Point{400, 200}) {
     addRoundButton("closeBtn", art::Icon::Close, 632, 70, art::palette::red, 64);
 
     tapTimer_ = rt::make<rt::Timer>(kTapWindowMs, 0, this);
-    timerSub_ = tapTimer_->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) {
-        onTapTimer();
-    }, {.owner = this});
+    timerSub_ = listen(*tapTimer_, rt::TimerEvent::TIMER, &YPParentPopup::onTapTimer);
 
     on("hitMC", [this] { onPopupDown(); }, On::Down);
     on("closeBtn", [this] { onCloseBtn(); }, On::Down);
@@ -92,8 +90,7 @@ void YPParentPopup::onBothF() {
     if (++canGoCntr < kWaitFrames) return;
     canGoCntr = 0;
     waitSub_.cancel();
-    GameRoot* r = GameRoot::of(this);
-    if (r && parent() == &r->rootObject()) r->putUp(GameStateValue::parents);
+    if (auto* r = dynamic_cast<GameRoot*>(parent())) r->putUp(GameStateValue::parents);
 }
 
 void YPParentPopup::onCloseBtn() {

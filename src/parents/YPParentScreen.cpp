@@ -402,9 +402,7 @@ void YPParentScreen::onOption(const std::string& name) {
 
 rt::Ref<rt::Tween> YPParentScreen::fadeLock(double from, double to, void (YPParentScreen::*done)()) {
     auto tween = rt::make<rt::Tween>(fadingLock_, rt::TweenProp::Alpha, rt::ease::Strong::easeOut, from, to, kFadeSeconds);
-    tween->addEventListener(rt::TweenEvent::MOTION_FINISH, [this, done](rt::Event&) {
-        (this->*done)();
-    }, {.owner = this});
+    listen(*tween, rt::TweenEvent::MOTION_FINISH, done);
     return tween;
 }
 

@@ -93,8 +93,8 @@ ActivityScreen::ActivityScreen() : Screen("activityScreen"), PannelHost(*this, K
     addCorner();
 
     frameSub_ = listen(rt::events::ENTER_FRAME, &ActivityScreen::onEnter);
-    downSub_ = listen(rt::PointerEvent::DOWN, &ActivityScreen::handleDown);
-    clickSub_ = listen(rt::PointerEvent::CLICK, &ActivityScreen::onClk);
+    pressSub_ = listen(rt::PointerEvent::DOWN, &ActivityScreen::handleDown);
+    tapSub_ = listen(rt::PointerEvent::CLICK, &ActivityScreen::onClk);
     GameStatics::S.fromActivity = true;
 
     // What the football and the phone show first.
@@ -110,7 +110,7 @@ ActivityScreen::ActivityScreen() : Screen("activityScreen"), PannelHost(*this, K
 void ActivityScreen::remove() {
     frameSub_.cancel();
     shakeSub_.cancel();
-    clickSub_.cancel();
+    tapSub_.cancel();
 }
 
 int ActivityScreen::randomRange(int min, int max) { return GameStatics::randomRange(min, max); }

@@ -99,5 +99,5 @@ private:
     void rhymePicture();
 
     std::map<std::string, rt::Ref<rt::Clip>, std::less<>> fields_;
-    rt::Subscription frameSub_, downSub_, clickSub_, shakeSub_;
+    rt::Subscription frameSub_, pressSub_, tapSub_, shakeSub_;
 };

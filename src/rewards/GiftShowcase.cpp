@@ -196,8 +196,8 @@ void GiftShowcase::init() {
     x = kAt.x;
     y = kAt.y;
 
-    if (!downSub_.active()) downSub_ = listen(rt::PointerEvent::DOWN, &GiftShowcase::onDown);
-    if (!clickSub_.active()) clickSub_ = listen(rt::PointerEvent::CLICK, &GiftShowcase::onClick);
+    if (!pressSub_.active()) pressSub_ = listen(rt::PointerEvent::DOWN, &GiftShowcase::onDown);
+    if (!tapSub_.active()) tapSub_ = listen(rt::PointerEvent::CLICK, &GiftShowcase::onClick);
     GameStatics::updateSharedObject();
 }
 

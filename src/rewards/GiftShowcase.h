@@ -63,5 +63,5 @@ private:
     void onClick(const std::string& name);
     void openGift(int letter);
 
-    rt::Subscription downSub_, clickSub_;
+    rt::Subscription pressSub_, tapSub_;
 };

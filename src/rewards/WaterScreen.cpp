@@ -164,8 +164,8 @@ WaterScreen::WaterScreen()
     : Screen("waterScreen"), PannelHost(*this, Kind::Boat), CharacterHolder(static_cast<rt::Container&>(*this)) {
     canPick = false;
     frameSub_ = listen(rt::events::ENTER_FRAME, &WaterScreen::onEnter);
-    downSub_ = listen(rt::PointerEvent::DOWN, &WaterScreen::handleDown);
-    clickSub_ = listen(rt::PointerEvent::CLICK, &WaterScreen::handleClick);
+    pressSub_ = listen(rt::PointerEvent::DOWN, &WaterScreen::handleDown);
+    tapSub_ = listen(rt::PointerEvent::CLICK, &WaterScreen::handleClick);
 
     auto sea = art::background(art::Scene::Water);
     sea->name = "clickArea";
@@ -200,8 +200,8 @@ void WaterScreen::init() {
 
 void WaterScreen::remove() {
     frameSub_.cancel();
-    downSub_.cancel();
-    clickSub_.cancel();
+    pressSub_.cancel();
+    tapSub_.cancel();
 }
 
 void WaterScreen::onEnter() {

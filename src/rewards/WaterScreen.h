@@ -53,5 +53,5 @@ private:
     void sendOff();
 
     rt::Ref<character::Twinkle> twinkle_;
-    rt::Subscription frameSub_, downSub_, clickSub_;
+    rt::Subscription frameSub_, pressSub_, tapSub_;
 };

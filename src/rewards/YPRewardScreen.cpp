@@ -80,26 +80,6 @@ YPRewardScreen::YPRewardScreen()
     addCorner();
 }
 
-namespace {
-
-// The root on the display tree below `o` that holds `screen` as its reward screen.
-GameRoot* rootHolding(const YPRewardScreen* screen, rt::DisplayObject* o) {
-    if (auto* y = dynamic_cast<GameRoot*>(o); y && y->heldRewardScreen() == screen) return y;
-    if (auto* c = dynamic_cast<rt::Container*>(o))
-        for (const auto& child : c->children())
-            if (GameRoot* y = rootHolding(screen, child.get())) return y;
-    return nullptr;
-}
-
-}  // namespace
-
-GameRoot* YPRewardScreen::holdingRoot() const {
-    if (GameRoot* r = GameRoot::of(this)) return r;
-    // Behind the iris the root holds the screen before it is attached.
-    auto* ctx = rt::Context::currentOrNull();
-    return ctx ? rootHolding(this, &ctx->stage()) : nullptr;
-}
-
 void YPRewardScreen::init() {
     RootStatics& S = GameStatics::S;
     respectiveGift = letterIndex(S.PHASE_OF_GAME);
@@ -146,7 +126,7 @@ void YPRewardScreen::init() {
         S.currentPim = rt::Ref<rt::Clip>(pimmi("pimmiNormal"));
     }
     canShow = true;
-    if (GameRoot* r = holdingRoot(); r && !S.PHASE_OF_GAME.empty()) r->trackScreen(S.PHASE_OF_GAME.substr(S.PHASE_OF_GAME.size() - 1));
+    if (GameRoot* r = GameRoot::holding(*this); r && !S.PHASE_OF_GAME.empty()) r->trackScreen(S.PHASE_OF_GAME.substr(S.PHASE_OF_GAME.size() - 1));
 }
 
 std::string YPRewardScreen::giftLabel() const {

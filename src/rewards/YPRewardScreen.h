@@ -92,8 +92,6 @@ private:
     void showGotAchievement();
     std::string giftLabel() const;
     const char* promptClip() const;
-    // The root that holds this screen, attached or not yet.
-    GameRoot* holdingRoot() const;
     rt::Clip* presented() const;
     void tween(rt::DisplayObject& target, rt::TweenProp prop, rt::Easing easing, double from, double to,
                double seconds, bool finishA = false);

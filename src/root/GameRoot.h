@@ -15,6 +15,10 @@ public:
     // The root `o` lies under, or null: the one lookup of the root (`Yoppa::of` is the same,
     // typed as the root class).
     static GameRoot* of(const rt::DisplayObject* o);
+    // The root that holds `screen` in one of its screen fields: the one it lies under or, behind
+    // the iris (where the root holds a screen before attaching it), the one on the stage that
+    // holds it; null when none does.
+    static GameRoot* holding(const rt::DisplayObject& screen);
 
     virtual GameStateValue gameState() const = 0;
     virtual void createWelcome() = 0;
@@ -35,12 +39,8 @@ public:
     virtual void putUp(GameStateValue state) = 0;
     virtual void takeDown(GameStateValue state) = 0;
     virtual void trackScreen(const std::string& type) = 0;
-    // The root as the display object it is.
-    virtual rt::DisplayObject& rootObject() = 0;
-    // The selection and the reward screen the root holds, attached or not yet (behind the
-    // iris it holds a screen before attaching it); null when it holds none.
-    virtual const rt::DisplayObject* heldSelection() const = 0;
-    virtual const rt::DisplayObject* heldRewardScreen() const = 0;
+    // Whether `screen` is in one of the root's screen fields, attached or not yet.
+    virtual bool holds(const rt::DisplayObject& screen) const = 0;
 
 protected:
     ~GameRoot() = default;

@@ -271,6 +271,8 @@ void Yoppa::removeAchievements() {
     else if (gameState() != GameStateValue::selection) setGameState(GameStateValue::game);
 }
 
-const rt::DisplayObject* Yoppa::heldSelection() const { return selection.get(); }
-
-const rt::DisplayObject* Yoppa::heldRewardScreen() const { return rewardScreen.get(); }
+bool Yoppa::holds(const rt::DisplayObject& screen) const {
+    for (const screens::ScreenRow& row : screens::screenTable())
+        if (row.get(*this) == &screen) return true;
+    return false;
+}

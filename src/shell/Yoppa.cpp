@@ -31,6 +31,24 @@ GameRoot* GameRoot::of(const rt::DisplayObject* o) {
     return nullptr;
 }
 
+namespace {
+
+GameRoot* rootHolding(const rt::DisplayObject& screen, rt::DisplayObject* o) {
+    if (auto* y = dynamic_cast<GameRoot*>(o); y && y->holds(screen)) return y;
+    if (auto* c = dynamic_cast<rt::Container*>(o))
+        for (const auto& child : c->children())
+            if (GameRoot* y = rootHolding(screen, child.get())) return y;
+    return nullptr;
+}
+
+}  // namespace
+
+GameRoot* GameRoot::holding(const rt::DisplayObject& screen) {
+    if (GameRoot* r = of(&screen)) return r;
+    auto* ctx = rt::Context::currentOrNull();
+    return ctx ? rootHolding(screen, &ctx->stage()) : nullptr;
+}
+
 Yoppa::Yoppa() : rt::Clip(1) {
     name = "Yoppa";
     S.giftArray.clear();

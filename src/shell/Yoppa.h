@@ -134,9 +134,7 @@ public:
     rt::Ref<rt::Clip> intro;
     rt::Ref<rt::Clip> skipBtn;
 
-    rt::DisplayObject& rootObject() override { return *this; }
-    const rt::DisplayObject* heldSelection() const override;
-    const rt::DisplayObject* heldRewardScreen() const override;
+    bool holds(const rt::DisplayObject& screen) const override;
 
     // The root a display object lies under, or null (GameRoot::of as the root class).
     static Yoppa* of(const rt::DisplayObject* o) { return dynamic_cast<Yoppa*>(GameRoot::of(o)); }

@@ -16,10 +16,10 @@
 #include "runtime/events/EventDispatcher.h"
 
 // The base of the game's screens: a clip stopped on its first frame, its art built from the
-// art kit's parts in 800 x 480 layout coordinates, and the one way a screen takes taps:
-// `on(name, action)` binds a click (or a press) on the child of that instance name, and
-// `listen()`/`unlisten()` start and end the handling; `listen(type, &T::method)` runs one of
-// the screen's own methods for an event. A screen finds its root with `GameRoot::of(this)`
+// art kit's parts in 800 x 480 layout coordinates, and its taps: `on(name, action)` binds a
+// click (or a press) on the child of that instance name, and `listen()`/`unlisten()` start
+// and end that handling; `listen(type, &T::method)` runs one of the screen's own methods for
+// an event (a screen that handles every press itself, as the reward screens do, listens so). A screen finds its root with `GameRoot::of(this)`
 // (root/GameRoot.h); sounds go through `sounds::` (sound/Sounds.h).
 class Screen : public rt::Clip {
 public:

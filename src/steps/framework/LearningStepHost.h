@@ -13,10 +13,10 @@
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Geometry.h"
 
-// What every learning step (YPStep1..YPStep10) adds to the character contract: the
-// end-of-step celebration drawn from the shared bag, the celebration fields that the
-// arrival clips set, the balloons of the balloon celebration and the tap splash, each
-// as the step's rule says.
+// What every learning step (YPStep1..YPStep10) adds to the character contract (the fields
+// the arrival clips set are StepClipHost's): the end-of-step celebration drawn from the
+// shared bag, the balloons of the balloon celebration and the tap splash, each as the
+// step's rule says.
 //
 // A step derives from the framework's CharacterStep, which joins this class to the step
 // and runs its per-frame part; it calls rndmConfettie() when its play is over and
