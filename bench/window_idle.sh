@@ -19,32 +19,19 @@ bin=${LF_BIN:-build/release-test/bin/letter-friends}
 inner() {
   local w=${size%x*} h=${size#*x}
   "$bin" --window "$size" --data-dir "$work/data" "$@" 2>"$work/log" &
-  local pid=$!
-  # Layout point (800 x 480) to a window click.
-  click() {
-    local wid
-    wid=$(xdotool search --pid "$pid" 2>/dev/null | head -1)
-    xdotool mousemove --window "$wid" "$(( $1 * w / 800 ))" "$(( $2 * h / 480 ))" click 1
-  }
-  stat_cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-  rss() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status"; }
-  sleep 7.5; click 400 250     # the preloader's start button
-  sleep 1.5; click 765 26      # skip the intro
-  sleep 4;   click 765 26      # skip the root's intro overlay
-  sleep 4                      # the welcome's entrance
+  local pid=$! wid
+  . bench/window_common.sh
+  find_window
+  to_welcome
   # SCREEN=instructions: on to the parents' instructions, a screen that holds still.
   local screen=${SCREEN:-welcome}
   if [ "$screen" = instructions ]; then click 766 318; sleep 3; fi
   local rssWelcome; rssWelcome=$(rss)
   # SHOT=FILE keeps a screenshot of what was measured.
-  if [ -n "${SHOT:-}" ]; then import -window "$(xdotool search --pid "$pid" | head -1)" "$SHOT"; fi
-  local t0 c0 t1 c1
-  t0=$(date +%s.%N); c0=$(stat_cpu)
-  sleep "$seconds"
-  t1=$(date +%s.%N); c1=$(stat_cpu)
-  local hz; hz=$(getconf CLK_TCK)
-  awk -v c="$((c1 - c0))" -v hz="$hz" -v t0="$t0" -v t1="$t1" -v r0="$rssWelcome" -v r1="$(rss)" -v s="$size" -v screen="$screen" \
-    'BEGIN { printf "window %s idle on the %s: cpu %.1f %% of a core over %.1f s, rss %s MiB before, %s MiB after\n", s, screen, 100 * c / hz / (t1 - t0), t1 - t0, r0, r1 }'
+  if [ -n "${SHOT:-}" ]; then import -window "$wid" "$SHOT"; fi
+  local share; share=$(cpu "$seconds")
+  printf 'window %s idle on the %s: cpu %s %% of a core over %.1f s, rss %s MiB before, %s MiB after\n' \
+    "$size" "$screen" "$share" "$seconds" "$rssWelcome" "$(rss)"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   grep -E "window|renderer|first" "$work/log" || true
 }

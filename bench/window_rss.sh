@@ -17,18 +17,9 @@ w=${size%x*} h=${size#*x}
 work=$(mktemp -d /tmp/window-rss.XXXXXX)
 
 . bench/window_common.sh
-cpu() {  # share of a core over $1 seconds
-  local c0 c1 t0 t1
-  t0=$(date +%s.%N); c0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  sleep "$1"
-  t1=$(date +%s.%N); c1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  awk -v c="$((c1 - c0))" -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" 'BEGIN { printf "%.1f", 100 * c / hz / (t1 - t0) }'
-}
+open_window
 
-sleep 7.5; click 400 250     # the preloader's start button
-sleep 1.5; click 765 26      # skip the intro
-sleep 4;   click 765 26      # skip the root's intro overlay
-sleep 4                      # the welcome's entrance
+to_welcome
 welcome=$(rss)
 welcomeCpu=$(cpu "$seconds")
 click 420 300; sleep 3       # Play

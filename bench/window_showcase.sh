@@ -2,7 +2,7 @@
 # Plays the real game in a window under Xvfb with xdotool clicks, from stores where the
 # letter A is finished (its gift, the piano, open): the welcome, B's first step, the showcase
 # through the step's panel, and the piano mini-game from the showcase. Reports the resident
-# memory at each, the peak (VmHWM), and how much each screen change raised the peak.
+# memory at each, with the peak (VmHWM) so far.
 # Usage: bench/window_showcase.sh [WxH] [DISPLAY_NUMBER]
 # SHOT=FILE keeps a screenshot of the mini-game (check it is one).
 # Needs a Release test build (build/release-test, or LF_BIN), Xvfb, xdotool, python3 and imagemagick.
@@ -35,13 +35,11 @@ for name, value in (("eachgamedata", root), ("starinfodata", stars), ("levelinfo
 PY
 
 . bench/window_common.sh
+open_window
 report=()
 at() { report+=("$1 $(rss) (peak $(peak))"); }
 
-sleep 7.5; click 400 250     # the preloader's start button
-sleep 1.5; click 765 26      # skip the intro
-sleep 4;   click 765 26      # skip the root's intro overlay
-sleep 4;   at welcome
+to_welcome; at welcome
 click 420 300; sleep 3       # Play (the age is known)
 click 563 150; sleep 6       # B's first step
 at step

@@ -5,19 +5,14 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "runtime/backend/headless/Frame.h"
-#include "runtime/core/Context.h"
 #include "runtime/display/Bitmap.h"
-#include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
-#include "support/TempDir.h"
+#include "support/ContextFixture.h"
 
 namespace art_test {
-
-using testing_support::TempDir;
 
 inline int alphaOf(std::uint32_t argb) { return int(argb >> 24); }
 inline int channel(std::uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
@@ -29,12 +24,8 @@ inline bool close(std::uint32_t a, std::uint32_t b, int tol) {
     return true;
 }
 
-class ArtTest : public ::testing::Test {
+class ArtTest : public testing_support::ContextTest {
 protected:
-    TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
-    rt::Stage& stage() { return ctx_.stage(); }
-
     // The stage drawn over transparent black.
     rt::Ref<rt::BitmapData> frame(int w = 800, int h = 480, rt::Renderer* r = nullptr) {
         rt::Renderer fresh;

@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "runtime/audio/SoundMixer.h"
 #include "shell/placeholder_fixture.h"
-#include "sound/SoundAssetTable.h"
 #include "panel/Pannel.h"
 #include "steps/framework/YPContainer.h"
 
@@ -33,19 +31,6 @@ protected:
     void press(const std::string& path) { runner->press(at(path)), step(); }
     void moveTo(const std::string& path) { runner->move(at(path)), step(); }
     void release(const std::string& path) { runner->release(at(path)), step(); }
-
-    // Plays of a sound id's recording since `from` (a logMark).
-    int playsOf(int soundId, std::size_t from = 0) const {
-        const SoundAssetRow* row = findSoundAssetRow(soundId);
-        EXPECT_TRUE(row) << soundId;
-        if (!row) return 0;
-        int n = 0;
-        const auto& entries = ctx->mixer().log().entries();
-        for (std::size_t i = from; i < entries.size(); ++i)
-            n += entries[i].action == rt::SoundLogEntry::Action::Play && entries[i].asset == row->asset;
-        return n;
-    }
-    std::size_t logMark() const { return ctx->mixer().log().entries().size(); }
 
     // Taps the corner button and waits until the panel stands open.
     void openPanel(PannelHost& host) {

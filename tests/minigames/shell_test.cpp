@@ -63,15 +63,6 @@ TEST_F(MiniGameShell, HomeLeadsToTheWelcomeAfterTheGoodByeWhileSlidesStillSound)
 TEST_F(MiniGameShell, EveryGameStartsInTheMiniGameStateToAMiniGameTuneSaveTheHelicopterToTheLettersTune) {
     Yoppa::S.PHASE_OF_GAME = "bbb";
     const int letters = Yoppa::letterTune("bbb");
-    const auto musicPlays = [&](int id, std::size_t from) {
-        const SoundAssetRow* row = findMusicAssetRow(id);
-        EXPECT_TRUE(row) << id;
-        int n = 0;
-        const auto& entries = ctx->mixer().log().entries();
-        for (std::size_t i = from; row && i < entries.size(); ++i)
-            n += entries[i].action == rt::SoundLogEntry::Action::Play && entries[i].asset == row->asset;
-        return n;
-    };
     for (int level = 11; level <= 19; ++level) {
         SCOPED_TRACE(level);
         for (int tune : {SoundIds::MUSIC_INGAME77, SoundIds::MUSIC_INGAME88, letters}) sounds::stopMusic(tune);

@@ -1,14 +1,18 @@
 #pragma once
 // A started game root on a headless stage, past the intro overlay and on the welcome
 // screen, with the store writes of the run recorded in order.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/audio/SoundMixer.h"
 #include "runtime/backend/headless/HeadlessRunner.h"
 #include "shell/RootFixture.h"
 #include "shell/Screens.h"
+#include "sound/SoundAssetTable.h"
 
 class StartedRoot : public FreshRun {
 protected:
@@ -88,6 +92,26 @@ protected:
     std::string hosted() const {
         return root->container && root->container->step() ? root->container->step()->name : "";
     }
+
+    // Entries of `row`'s recording with `action` in the sound log since `from` (a logMark).
+    int count(const SoundAssetRow* row, rt::SoundLogEntry::Action action, std::size_t from) const {
+        EXPECT_TRUE(row);
+        if (!row) return 0;
+        int n = 0;
+        const auto& entries = ctx->mixer().log().entries();
+        for (std::size_t i = from; i < entries.size(); ++i) n += entries[i].action == action && entries[i].asset == row->asset;
+        return n;
+    }
+    // Plays of a sound id's (or, with music, a tune id's) recording since `from`.
+    int playsOf(int soundId, std::size_t from = 0) const {
+        SCOPED_TRACE(soundId);
+        return count(findSoundAssetRow(soundId), rt::SoundLogEntry::Action::Play, from);
+    }
+    int musicPlays(int musicId, std::size_t from = 0) const {
+        SCOPED_TRACE(musicId);
+        return count(findMusicAssetRow(musicId), rt::SoundLogEntry::Action::Play, from);
+    }
+    std::size_t logMark() const { return ctx->mixer().log().entries().size(); }
 
     std::unique_ptr<rt::HeadlessRunner> runner;
     std::vector<std::string> flushes;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <optional>
 
+#include "runtime/audio/SoundMixer.h"
+
 namespace rt {
 
 namespace {
@@ -214,9 +216,12 @@ void SoundDecoder::run() {
         idle_.notify_all();
         if (worked || freshStream_ || !jobs_.empty() || stop_) continue;
         if (streams_.empty()) wake_.wait(lock);
-        // A device reads 48 frames a millisecond: sleep until the next block is free to
-        // top up, which leaves the ring most of its third of a second ahead.
-        else wake_.wait_for(lock, std::chrono::milliseconds(std::clamp<std::size_t>(ahead / 48, 4, 40)));
+        // Sleep until the next block is free to top up (at the mixer's rate), which leaves
+        // the ring most of its third of a second ahead.
+        else {
+            constexpr std::size_t kFramesPerMs = SoundMixer::kSampleRate / 1000;
+            wake_.wait_for(lock, std::chrono::milliseconds(std::clamp<std::size_t>(ahead / kFramesPerMs, 4, 40)));
+        }
     }
 }
 

@@ -690,7 +690,7 @@ void Renderer::collectLeaf(Pass& p, DisplayObject& o, const Matrix& m, const Col
     } else {
         Raster made = rasterise(o, linearPart(m), ct, true);
         if (!made.surface) return;
-        r = cache_.insert(o, key, made, loop ? kLoopRasters : 0);
+        r = cache_.insert(o, key, made, loop ? kLoopRasters : cache_.maxPerObject);
         ++stats_.rasterised;
     }
     Item it{Item::Blit, &o, m, ct, alpha, {}, *r};
@@ -931,6 +931,15 @@ pixman_image_t* fadeFor(double alpha) {
 // call clipped to their region (each call has its own set-up).
 using Boxes = std::vector<pixman_box32_t>;
 
+// Adds the device rectangle's part within the area to `to`, in the target's pixels, and
+// counts its pixels in `pixels`.
+void addBox(Boxes& to, const DirectArea& c, int x0, int y0, int x1, int y1, std::uint64_t& pixels) {
+    x0 = std::max(x0, c.x0), y0 = std::max(y0, c.y0), x1 = std::min(x1, c.x1), y1 = std::min(y1, c.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    to.push_back({x0 + c.dx, y0 + c.dy, x1 + c.dx, y1 + c.dy});
+    pixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
+}
+
 // dst's pixel (X, Y) takes the source at (X - sx, Y - sy) (before the source's transform)
 // and the mask's pixel (X - mx, Y - my).
 void compositeBoxes(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, pixman_image_t* dst,
@@ -986,23 +995,17 @@ bool Renderer::blitDirect(const Pass& p, const Raster& r, int x, int y, double a
     // Copied where the raster is opaque and not faded, blended elsewhere, blended through
     // the mask's coverage across its edge.
     Boxes copy, blend, edged;
-    auto add = [&](Boxes& to, int x0, int y0, int x1, int y1) {
-        x0 = std::max(x0, c.x0), y0 = std::max(y0, c.y0), x1 = std::min(x1, c.x1), y1 = std::min(y1, c.y1);
-        if (x1 <= x0 || y1 <= y0) return;
-        to.push_back({x0 + c.dx, y0 + c.dy, x1 + c.dx, y1 + c.dy});
-        stats_.blitPixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
-    };
     const int ax = int(p.clipShapeArea.x), ay = int(p.clipShapeArea.y);
     for (const Span& s : rasterSpans(r, x, y, visible)) {
         Boxes& plain = s.solid && alpha >= 1 ? copy : blend;
         if (!edge) {
-            add(plain, s.x0, s.y0, s.x1, s.y1);
+            addBox(plain, c, s.x0, s.y0, s.x1, s.y1, stats_.blitPixels);
             continue;
         }
         splitByCoverage(
             s.x0, s.y0, s.x1, s.y1, p.clipShape->coverageTiles(), ax, ay,
-            [&](int x0, int y0, int x1, int y1) { add(plain, x0, y0, x1, y1); },
-            [&](int x0, int y0, int x1, int y1) { add(edged, x0, y0, x1, y1); });
+            [&](int x0, int y0, int x1, int y1) { addBox(plain, c, x0, y0, x1, y1, stats_.blitPixels); },
+            [&](int x0, int y0, int x1, int y1) { addBox(edged, c, x0, y0, x1, y1, stats_.blitPixels); });
     }
     if (copy.empty() && blend.empty() && edged.empty()) return true;
 
@@ -1035,12 +1038,6 @@ bool Renderer::scaledDirect(const Pass& p, const Item& it, const cairo_region_t*
     if (c.empty()) return true;
 
     Boxes boxes;
-    auto add = [&](int x0, int y0, int x1, int y1) {
-        x0 = std::max(x0, c.x0), y0 = std::max(y0, c.y0), x1 = std::min(x1, c.x1), y1 = std::min(y1, c.y1);
-        if (x1 <= x0 || y1 <= y0) return;
-        boxes.push_back({x0 + c.dx, y0 + c.dy, x1 + c.dx, y1 + c.dy});
-        stats_.blitPixels += std::uint64_t(x1 - x0) * std::uint64_t(y1 - y0);
-    };
     // Only where its ink can reach (the sampling does not depend on what is composited).
     cairo_region_t* inked = it.raster.ink ? placedInk(it.raster.ink, it.place) : nullptr;
     if (inked && visible) cairo_region_intersect(inked, visible);
@@ -1048,10 +1045,10 @@ bool Renderer::scaledDirect(const Pass& p, const Item& it, const cairo_region_t*
         for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
             cairo_rectangle_int_t r;
             cairo_region_get_rectangle(area, i, &r);
-            add(r.x, r.y, r.x + r.width, r.y + r.height);
+            addBox(boxes, c, r.x, r.y, r.x + r.width, r.y + r.height, stats_.blitPixels);
         }
     } else {
-        add(c.x0, c.y0, c.x1, c.y1);
+        addBox(boxes, c, c.x0, c.y0, c.x1, c.y1, stats_.blitPixels);
     }
     if (inked) cairo_region_destroy(inked);
     if (boxes.empty()) return true;

@@ -98,7 +98,7 @@ void SurfaceCache::forget(const DisplayObject& o) {
 }
 
 const Raster* SurfaceCache::insert(DisplayObject& o, const RasterKey& key, Raster r, std::size_t keep) {
-    if (keep == 0) keep = maxPerObject;
+    keep = std::max<std::size_t>(keep, 1);
     auto& list = map_[&o];
     // Older drawings of this object (or of a dead one at this address) never match again.
     std::erase_if(list, [&](Entry& e) {

@@ -59,9 +59,9 @@ public:
     void touch(const DisplayObject& o, bool all = false);
     // Drops o's rasters now (o left the display for good).
     void forget(const DisplayObject& o);
-    // Takes ownership of r.surface and its regions. At most `keep` rasters of o stay
-    // (0: maxPerObject).
-    const Raster* insert(DisplayObject& o, const RasterKey& key, Raster r, std::size_t keep = 0);
+    // Takes ownership of r.surface and its regions. At most `keep` rasters of o stay (at
+    // least this one).
+    const Raster* insert(DisplayObject& o, const RasterKey& key, Raster r, std::size_t keep);
     // Ends a frame: drops entries idle for more than maxIdleFrames, then trims to budget.
     void endFrame();
     void clear();
@@ -80,7 +80,8 @@ public:
     std::size_t budget() const {
         return budgetBytes ? budgetBytes : std::max(kMinBudget, kBudgetFrames * frameBytes_);
     }
-    // Rasters per object kept at once (an object drawn at two scales, in a bitmap and on screen).
+    // The `keep` for most objects (one drawn at two scales, in a bitmap and on screen); the
+    // renderer keeps more for a leaf that loops through its drawings.
     std::size_t maxPerObject = 4;
 
 private:

@@ -13,9 +13,6 @@ struct LevelRow {
     const char* className;
     Capital capital;       // GAME_IN_CAPITAL set before the step is built
     bool secondFrame;      // the new step is moved to frame 2 of its art and stopped there
-    // The title and, for mini-games, the picture of the tests' stand-in of the level.
-    const char* title;
-    const char* picture;
 };
 
 inline constexpr int kLevelCount = 19;

@@ -26,15 +26,6 @@ protected:
         EXPECT_TRUE(root->waterScreen);
         return *root->waterScreen;
     }
-    int playsOf(int id, std::size_t from) const {
-        const std::string asset(findSoundAssetRow(id)->asset);
-        int n = 0;
-        const auto& entries = ctx->mixer().log().entries();
-        for (std::size_t i = from; i < entries.size(); ++i)
-            n += entries[i].action == rt::SoundLogEntry::Action::Play && entries[i].asset == asset;
-        return n;
-    }
-    std::size_t logMark() const { return ctx->mixer().log().entries().size(); }
 };
 
 TEST_F(BoatScene, TheBoatRestsAtExactly400After87FramesThen58PerVoyage) {

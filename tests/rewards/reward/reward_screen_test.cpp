@@ -27,15 +27,6 @@ protected:
         root->createRewardScreen();
         return *root->rewardScreen;
     }
-    int plays(int id, std::size_t from) const {
-        const std::string asset(findSoundAssetRow(id)->asset);
-        int n = 0;
-        const auto& e = ctx->mixer().log().entries();
-        for (std::size_t i = from; i < e.size(); ++i)
-            n += e[i].action == rt::SoundLogEntry::Action::Play && e[i].asset == asset;
-        return n;
-    }
-    std::size_t logMark() const { return ctx->mixer().log().entries().size(); }
     bool storedBool(const std::string& key) {
         const auto v = store("eachgamedata").get(key);
         return v && v->asBool() && *v->asBool();
@@ -82,7 +73,7 @@ TEST_F(RewardScreen, EveryPresentationIsWonByItsGestureAndOpensTheShowcase) {
         });
         EXPECT_TRUE(run.reached);
         EXPECT_EQ(run.inputs, c.inputs);
-        EXPECT_EQ(plays(SoundIds::SOUND_GETGIFT, sounds), 1) << "the win chimes once";
+        EXPECT_EQ(playsOf(SoundIds::SOUND_GETGIFT, sounds), 1) << "the win chimes once";
         EXPECT_TRUE(zoomChecked);
         EXPECT_GT(grabFrames, 15);
         EXPECT_EQ(root->GameState, "achievements2");

@@ -6,9 +6,7 @@
 
 #include "rewards/ActivityScreen.h"
 #include "rewards/toys/ToyClips.h"
-#include "runtime/audio/SoundMixer.h"
 #include "shell/placeholder_fixture.h"
-#include "sound/SoundAssetTable.h"
 #include "sound/Sounds.h"
 #include "sound/YPSoundController.h"
 #include "panel/Pannel.h"
@@ -27,22 +25,6 @@ protected:
     }
     ActivityScreen* screen() const { return root->activityScreen.get(); }
 
-    int count(const SoundAssetRow* row, rt::SoundLogEntry::Action action, std::size_t from) const {
-        EXPECT_TRUE(row);
-        if (!row) return 0;
-        int n = 0;
-        const auto& entries = ctx->mixer().log().entries();
-        for (std::size_t i = from; i < entries.size(); ++i) n += entries[i].action == action && entries[i].asset == row->asset;
-        return n;
-    }
-    // Plays of a sound id's recording since `from` (a logMark).
-    int playsOf(int soundId, std::size_t from = 0) const {
-        return count(findSoundAssetRow(soundId), rt::SoundLogEntry::Action::Play, from);
-    }
-    int musicPlays(int musicId, std::size_t from = 0) const {
-        return count(findMusicAssetRow(musicId), rt::SoundLogEntry::Action::Play, from);
-    }
-    std::size_t logMark() const { return ctx->mixer().log().entries().size(); }
     // The effect (or, with music, the tune) is sounding now.
     static bool sounding(int soundId) {
         const CustomSound* s = sounds::controller()->sounds[soundId];

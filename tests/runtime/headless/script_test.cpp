@@ -13,6 +13,7 @@
 #include "runtime/events/PointerEvent.h"
 #include "runtime/events/PointerInput.h"
 #include "runtime/time/Ticker.h"
+#include "support/ContextFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -81,7 +82,7 @@ TEST(Script, ADragLineBecomesOneInputATick) {
 }
 
 // A tile that follows the pointer from its press, and a slot to drop it on.
-class ScriptDrag : public ::testing::Test {
+class ScriptDrag : public testing_support::ContextTest {
 protected:
     ScriptDrag() {
         tile_ = square("tile", 100, 100);
@@ -116,8 +117,6 @@ protected:
         return runner_.run(parsed, 8);
     }
 
-    testing_support::TempDir dir_;
-    rt::Context ctx_{rt::Settings{.dataDir = dir_.path(), .seed = 1, .headless = true}};
     rt::HeadlessRunner runner_{ctx_};
     rt::Ref<rt::Container> tile_, slot_;
     std::vector<std::string> ups_;

@@ -56,13 +56,12 @@ class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(scratch_.path().empty());
-        root_ = scratch_.path();
         dir_ = root_ / "data";
     }
     fs::path file(const std::string& name) const { return dir_ / (name + ".json"); }
 
     testing_support::TempDir scratch_{"store-test"};
-    fs::path root_;
+    const fs::path root_{scratch_.path()};
     fs::path dir_;  // created by the first flush
 };
 

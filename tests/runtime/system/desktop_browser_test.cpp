@@ -77,7 +77,6 @@ TEST(DesktopBrowser, StartsXdgOpenWithTheAddressAloneAndRefusesTheRest) {
 class SpawnedHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = scratch_.path();
         const fs::path script = dir_ / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << (dir_ / "args").string()
                               << ".part\"\nmv \"" << (dir_ / "args").string() << ".part\" \"" << (dir_ / "args").string()
@@ -103,7 +102,7 @@ protected:
         return lines;
     }
     testing_support::TempDir scratch_{"rt-browser"};
-    fs::path dir_;
+    const fs::path dir_{scratch_.path()};
     std::string oldPath_;
 };
 

@@ -107,13 +107,12 @@ TEST_F(ModuleLoaderTest, LoadingTwiceReportsOkAndKeepsTheFirstDefinition) {
 // own, so that the folder exists before the context is made.
 struct BrokenModulesFolder {
     BrokenModulesFolder() {
-        folder_ = scratch_.path();
         std::ofstream(folder_ / "Bad.so") << "not a shared library\n";
         fs::copy_file(fs::path(TEST_EXTRA_MODULES_DIR) / "NoSymbol.so", folder_ / "NoSymbol.so");
         fs::copy_file(fs::path(TEST_MODULES_DIR) / "Intro.so", folder_ / "Intro.so");
     }
     testing_support::TempDir scratch_{"modules-test"};
-    fs::path folder_;
+    const fs::path folder_{scratch_.path()};
 };
 
 class BrokenFolderTest : protected BrokenModulesFolder, public ModuleLoaderTest {

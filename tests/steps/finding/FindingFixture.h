@@ -84,5 +84,4 @@ public:
             if (entries[i].action == rt::SoundLogEntry::Action::Play && entries[i].asset == asset) ++n;
         return n;
     }
-    std::size_t logMark() { return ctx->mixer().log().entries().size(); }
 };

@@ -28,7 +28,6 @@ protected:
         const SoundAssetRow* r = findSoundAssetRow(id);
         return r ? std::string(r->asset) : std::string();
     }
-    std::size_t logMark() { return ctx->mixer().log().entries().size(); }
     // Plays (or stops) of a sound id since `from`.
     int count(int id, std::size_t from, bool stops = false) {
         const std::string a = asset(id);

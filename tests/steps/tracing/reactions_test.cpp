@@ -6,7 +6,7 @@
 
 namespace {
 
-int playsOf(rt::Context& ctx, const std::string& asset) {
+int assetPlays(rt::Context& ctx, const std::string& asset) {
     int n = 0;
     for (const auto& e : ctx.mixer().log().entries()) n += e.action == rt::SoundLogEntry::Action::Play && e.asset == asset;
     return n;
@@ -71,7 +71,7 @@ TEST_F(TracingReactions, DotOfIAndJFinishesOnTheFirstTap) {
         step();
         EXPECT_FALSE(s.isDown);
         untilResting(s);
-        const int pops = playsOf(*ctx, "Appear2Sound");
+        const int pops = assetPlays(*ctx, "Appear2Sound");
         rt::DisplayObject* dot = runner->find("whiteMC");
         ASSERT_NE(dot, nullptr);
         const auto at = runner->pointOn(dot);
@@ -79,10 +79,10 @@ TEST_F(TracingReactions, DotOfIAndJFinishesOnTheFirstTap) {
         tapAt(*at);
         EXPECT_EQ(l->currentFrame(), 4);
         EXPECT_EQ(s.currentBaby, "pimmiTalk33") << "at once, without the 300 ms wait";
-        EXPECT_EQ(playsOf(*ctx, "Appear2Sound"), pops + 1);
+        EXPECT_EQ(assetPlays(*ctx, "Appear2Sound"), pops + 1);
         tapAt(*at);
         step(10);
-        EXPECT_EQ(playsOf(*ctx, "Appear2Sound"), pops + 1) << "a second tap does nothing";
+        EXPECT_EQ(assetPlays(*ctx, "Appear2Sound"), pops + 1) << "a second tap does nothing";
         EXPECT_FALSE(character::contains(character::kW9, s.currentBaby));
         root->createSelection();
         settle();
@@ -97,13 +97,13 @@ TEST_F(TracingReactions, LeavingInTheWaitAfterTheLastStrokeLeavesNoPopVoiceOrTim
         untilTracing(s);
         traceStroke(s, 1);
         ASSERT_NE(s.myInterval, 0u);
-        const int pops = playsOf(*ctx, "Appear2Sound");
+        const int pops = assetPlays(*ctx, "Appear2Sound");
         root->onBackPressed_Game();  // the root drops the step at once
         step(30);
         EXPECT_NE(hostedTracing(), &s);
         EXPECT_TRUE(s.endGame);
         EXPECT_EQ(s.myInterval, 0u);
-        EXPECT_EQ(playsOf(*ctx, "Appear2Sound"), pops);
+        EXPECT_EQ(assetPlays(*ctx, "Appear2Sound"), pops);
         EXPECT_FALSE(s.blockAchievements);
         settle();
     }

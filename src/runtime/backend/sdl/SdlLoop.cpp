@@ -112,9 +112,6 @@ void useDesktopServices(Context& ctx) {
     if (dynamic_cast<RecordingBrowser*>(&ctx.browser())) ctx.setBrowser(std::make_unique<DesktopBrowser>());
 }
 
-}  // namespace
-
-namespace {
 // Why the video driver SDL chose shows nothing the user would see, or "" when it does.
 std::string unseenDriver() {
     if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return {};
