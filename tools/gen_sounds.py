@@ -1271,11 +1271,11 @@ class Segment:
 class SoundId:
     """One constant of the game and the object behind it (asset None: it has none)."""
     constant: str
+    space: str       # "SOUND" or "MUSIC", the constant's prefix
     value: int
     asset: str | None
     factor: str      # the volume factor as written, a decimal number; "" without an asset
     loop: bool
-    line: int
 
 
 @dataclasses.dataclass
@@ -1283,7 +1283,6 @@ class Row:
     line: int
     name: str
     kind: str
-    ids: list[SoundId]
     recipe: str
     segments: list[Segment]
 
@@ -1366,18 +1365,18 @@ def per_id(raw: str, count: int, what: str) -> list[str]:
     return values
 
 
-def parse_ids(raw: str, factor: str, loop: str, asset: str | None, number: int) -> list[SoundId]:
+def parse_ids(raw: str, factor: str, loop: str, asset: str | None) -> list[SoundId]:
     parsed = []
     for i in raw.split(","):
         if not ID_RE.match(i):
             raise TableError(f"bad id '{i}' (NAME=value)")
         constant, _, value = i.partition("=")
-        slots = ID_SLOTS[constant.partition("_")[0]]
-        if int(value) >= slots:
-            raise TableError(f"{i}: value must lie in 0..{slots - 1}")
-        parsed.append((constant, int(value)))
+        space = constant.partition("_")[0]
+        if int(value) >= ID_SLOTS[space]:
+            raise TableError(f"{i}: value must lie in 0..{ID_SLOTS[space] - 1}")
+        parsed.append((constant, space, int(value)))
     if asset is None:
-        return [SoundId(c, v, None, "", False, number) for c, v in parsed]
+        return [SoundId(c, s, v, None, "", False) for c, s, v in parsed]
     factors = per_id(factor, len(parsed), "factor")
     loops = per_id(loop, len(parsed), "loop")
     for f in factors:
@@ -1386,7 +1385,7 @@ def parse_ids(raw: str, factor: str, loop: str, asset: str | None, number: int) 
     for lp in loops:
         if lp not in LOOPS:
             raise TableError(f"bad loop '{lp}' (loop or once)")
-    return [SoundId(c, v, asset, f, LOOPS[lp], number) for (c, v), f, lp in zip(parsed, factors, loops)]
+    return [SoundId(c, s, v, asset, f, LOOPS[lp]) for (c, s, v), f, lp in zip(parsed, factors, loops)]
 
 
 def read_sound_table(path: str) -> tuple[list[Row], list[SoundId]]:
@@ -1426,15 +1425,14 @@ def read_sound_table(path: str) -> tuple[list[Row], list[SoundId]]:
                 seen_names[name] = number
                 if kind not in KINDS:
                     raise TableError(f"unknown kind '{kind}'")
-            row_ids = parse_ids(id_col, factor, loop, None if silent else name, number)
+            row_ids = parse_ids(id_col, factor, loop, None if silent else name)
             for i in row_ids:
                 if i.constant in seen_ids:
                     raise TableError(f"{i.constant} also on line {seen_ids[i.constant]}")
                 seen_ids[i.constant] = number
-                space = i.constant.partition("_")[0]
-                if (space, i.value) in seen_values:
-                    raise TableError(f"{i.constant}: value {i.value} also taken by {seen_values[(space, i.value)]}")
-                seen_values[(space, i.value)] = i.constant
+                if (i.space, i.value) in seen_values:
+                    raise TableError(f"{i.constant}: value {i.value} also taken by {seen_values[(i.space, i.value)]}")
+                seen_values[(i.space, i.value)] = i.constant
             ids.extend(row_ids)
             if silent:
                 continue
@@ -1442,7 +1440,7 @@ def read_sound_table(path: str) -> tuple[list[Row], list[SoundId]]:
             is_tune = len(segments) == 1 and segments[0].preset.name == "tune"
             if (kind == "music") != is_tune:
                 raise TableError("music rows, and only they, are one tune")
-            rows.append(Row(number, name, kind, row_ids, recipe, segments))
+            rows.append(Row(number, name, kind, recipe, segments))
         except TableError as e:
             problems.append(f"{where}: {e}")
     if not header_seen:

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "sound/ToggleArt.h"
 
 // The music toggle's art ("s1" on frame 1, "s2" on frame 2) without a handler: the screen that

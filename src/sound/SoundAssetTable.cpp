@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "sound/SoundAssetRows.h"  // generated from assets/sounds.tsv
+#include "sound/SoundIds.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ constexpr std::array<std::int16_t, Slots> indexById(const std::array<SoundAssetR
     return index;
 }
 
-constexpr auto kMusicIndex = indexById<21>(kMusicAssetRows);
-constexpr auto kSoundIndex = indexById<900>(kSoundAssetRows);
+constexpr auto kMusicIndex = indexById<kMusicSlots>(kMusicAssetRows);
+constexpr auto kSoundIndex = indexById<kSoundSlots>(kSoundAssetRows);
 
 template <std::size_t Slots, std::size_t N>
 const SoundAssetRow* find(const std::array<std::int16_t, Slots>& index, const std::array<SoundAssetRow, N>& rows, int id) {

@@ -37,9 +37,9 @@ public:
     // Percent, at least 0 (above 100 boosts); applied to every sounding effect at once.
     void setSoundVolume(int v);
 
-    // The objects by id: sounds 0..899, musics 0..20; null for an id without one.
-    SoundSlots<900> sounds;
-    SoundSlots<21> musics;
+    // The objects by id, each below its space's size; null for an id without one.
+    SoundSlots<kSoundSlots> sounds;
+    SoundSlots<kMusicSlots> musics;
 
     int currentSoundIndex() const { return currentSoundIndex_; }
     int currentMusicIndex() const { return currentMusicIndex_; }

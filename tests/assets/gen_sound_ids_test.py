@@ -45,7 +45,9 @@ class Headers(unittest.TestCase):
     def test_every_id_gets_its_constant_name_and_object(self):
         with tempfile.TemporaryDirectory() as tmp:
             self.assertEqual(run(tmp, [HEADER] + GOOD), (0, ""))
-            constants = re.findall(r"static constexpr int (\w+) = (\d+);", read(tmp, "SoundIds.h"))
+            header = read(tmp, "SoundIds.h")
+            self.assertIn("inline constexpr std::size_t kMusicSlots = 21, kSoundSlots = 900;", header)
+            constants = re.findall(r"static constexpr int (\w+) = (\d+);", header)
             self.assertEqual(constants, [("MUSIC_NONE", "1"), ("MUSIC_TUNE", "3"), ("SOUND_QUIET", "0"),
                                          ("SOUND_POP2", "5"), ("SOUND_POP", "7"), ("SOUND_POEM", "12"),
                                          ("SOUND_BELL", "899")])
